@@ -1,6 +1,6 @@
 #include "cli/consolehost.h"
 
-#include <unistd.h>
+#include "util/platform.h"
 
 namespace vetra::cli {
 namespace {
@@ -19,7 +19,7 @@ std::string ConsoleLines(const std::string& text) {
 }  // namespace
 
 ConsoleHost::ConsoleHost(std::FILE* out, std::FILE* err)
-    : out_(out), err_(err), titlesShown_(::isatty(fileno(err)) != 0) {}
+    : out_(out), err_(err), titlesShown_(platform::IsTerminal(err)) {}
 
 void ConsoleHost::SetTitle(const std::string& text) {
     if (!titlesShown_) return;

@@ -1,14 +1,21 @@
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/commandcontext.h"
 #include "cli/commands.h"
 #include "cli/consolehost.h"
+#include "util/platform.h"
 
 int main(int argc, char** argv) {
     using namespace vetra::cli;
+    vetra::platform::PrepareConsole();
+    std::vector<std::string> arguments = vetra::platform::ProgramArguments(argc, argv);
+    std::vector<char*> utf8Argv;
+    for (std::string& argument : arguments) utf8Argv.push_back(argument.data());
     CLI::App app{"VETRA: map, tileset and server-settings tools for SubSpace, from the shell.", "vetra-cli"};
     app.set_version_flag("--version", VETRA_VERSION_TEXT);
     app.require_subcommand(1);
@@ -26,7 +33,7 @@ int main(int argc, char** argv) {
     AddRenderCommand(app, context);
 
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(utf8Argv.size()), utf8Argv.data());
     } catch (const CLI::ParseError& error) {
         int code = app.exit(error);
         return code == 0 ? kExitSuccess : kExitUsage;

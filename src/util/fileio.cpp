@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "util/nativepath.h"
+#include "util/platform.h"
 #include "util/safefilewriter.h"
 
 namespace vetra {
@@ -27,7 +28,7 @@ std::string ErrnoText(int error) { return std::strerror(error); }
 Bytes ReadWholeFile(const std::string& path, std::uintmax_t limit) {
     std::uintmax_t length = FileLength(path);
     if (length > limit) throw FileError(path, "is too large (" + std::to_string(length) + " bytes)");
-    FileHandle file(std::fopen(NativePath(path).c_str(), "rb"));
+    FileHandle file(platform::OpenForReading(path));
     if (!file) throw FileError(path, "could not be opened (" + ErrnoText(errno) + ")");
     Bytes bytes(static_cast<std::size_t>(length));
     std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file.get());

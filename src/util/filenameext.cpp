@@ -3,12 +3,13 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "util/nativepath.h"
+#include "util/platform.h"
 #include "util/splitstring.h"
 
 namespace vetra::filenameext {
@@ -49,21 +50,9 @@ std::string WithSeparator(std::string directory) {
 
 }  // namespace
 
-bool IsSeparator(char c) {
-#ifdef _WIN32
-    return c == '\\' || c == '/';
-#else
-    return c == '/';
-#endif
-}
+bool IsSeparator(char c) { return platform::IsSeparator(c); }
 
-char NativeSeparator() {
-#ifdef _WIN32
-    return '\\';
-#else
-    return '/';
-#endif
-}
+char NativeSeparator() { return platform::NativeSeparator(); }
 
 std::string UniqueFileName(const std::string& path) {
     if (!Exists(path)) return path;
@@ -110,8 +99,8 @@ std::string BareFileName(const std::string& path) {
 
 std::string TempDir() {
     for (const char* name : {"TEMP", "TMP"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && IsDirectory(value)) return WithSeparator(value);
+        std::optional<std::string> value = platform::EnvironmentVariable(name);
+        if (value && IsDirectory(*value)) return WithSeparator(*value);
     }
     std::error_code error;
     fs::path system = fs::temp_directory_path(error);

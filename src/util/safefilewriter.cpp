@@ -8,12 +8,8 @@
 
 #include "util/fileerror.h"
 #include "util/fileio.h"
-#include "util/nativepath.h"
+#include "util/platform.h"
 #include "util/writefaults.h"
-
-#ifdef __unix__
-#include <unistd.h>
-#endif
 
 namespace vetra {
 namespace {
@@ -37,7 +33,7 @@ SafeFileWriter::SafeFileWriter(std::string target, WriteFaults* faults)
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
         std::string candidate = target_ + ".vetra-" + std::to_string(random() % 1000000000u) + ".tmp";
-        file_.reset(std::fopen(NativePath(candidate).c_str(), "wbx"));
+        file_.reset(platform::CreateNewFile(candidate));
         if (file_)
             temporary_ = candidate;
         else if (errno != EEXIST)
@@ -63,10 +59,7 @@ bool SafeFileWriter::Write(std::span<const std::uint8_t> bytes) noexcept {
 
 void SafeFileWriter::Commit() {
     if (!failure_.empty()) throw FileError(target_, failure_);
-    bool flushed = !Fails(faults_, WriteStep::Flush) && std::fflush(file_.get()) == 0;
-#ifdef __unix__
-    flushed = flushed && ::fsync(fileno(file_.get())) == 0;
-#endif
+    bool flushed = !Fails(faults_, WriteStep::Flush) && platform::FlushToDisk(file_.get());
     if (!flushed)
         throw FileError(target_, "flushing to disk failed (" + ErrnoText(errno ? errno : EIO) + ")");
     if (std::fclose(file_.release()) != 0) throw FileError(target_, "closing failed");
@@ -74,7 +67,7 @@ void SafeFileWriter::Commit() {
     if (Fails(faults_, WriteStep::Rename))
         error = std::make_error_code(std::errc::io_error);
     else
-        std::filesystem::rename(NativePath(temporary_), NativePath(target_), error);
+        error = platform::RenameOver(temporary_, target_);
     if (error) throw FileError(target_, "could not be replaced (" + error.message() + ")");
     committed_ = true;
 }

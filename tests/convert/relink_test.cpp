@@ -6,6 +6,7 @@
 #include <map>
 
 #include "mapconversion_fixture.h"
+#include "support/environmentvalue.h"
 #include "support/levelfixtures.h"
 #include "support/recordinghost.h"
 #include "support/scratchdir.h"
@@ -29,23 +30,10 @@ const ReLinkOptions kOptions{.wallTiles = TellingWallTile()};
 // Levels in one folder, the temporary folder in another that the test watches.
 class ReLink : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* temp = std::getenv("TEMP")) savedTemp_ = temp;
-        setenv("TEMP", temp.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (savedTemp_)
-            setenv("TEMP", savedTemp_->c_str(), 1);
-        else
-            unsetenv("TEMP");
-    }
-
     ScratchDir dir;
     ScratchDir temp;
+    test::EnvironmentValue tempVariable{"TEMP", temp.Path()};
     RecordingHost host;
-
-private:
-    std::optional<std::string> savedTemp_;
 };
 
 TEST_F(ReLink, WritesNumberedLevelsAndLeavesNoBitmapsBehind) {

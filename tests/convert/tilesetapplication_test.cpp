@@ -11,6 +11,7 @@
 #include "support/realdata.h"
 #include "support/recordinghost.h"
 #include "support/scratchdir.h"
+#include "util/filenameext.h"
 
 namespace vetra::convert {
 namespace {
@@ -227,12 +228,14 @@ TEST(TileOperations, BatchesCountTheFilesDone) {
     std::string tiles = dir.Write("tiles.bmp", TilesetBitmap());
     std::vector<std::string> files = {dir.Write("a.lvl", RecordBytes(kRecords)), dir.File("b.bmp"),
                                       dir.Write("c.LVL", LevelBytes(TilesetBitmap(), kRecords))};
+    // "c.lvl" is taken by "c.LVL" itself where names ignore case (Windows).
+    std::string cApplied = filenameext::UniqueFileName(dir.File("c.lvl"));
     BatchOperation apply = ApplyTilesOperation(tiles, false);
     EXPECT_EQ(apply.dialogTitle, "Apply tileset to level(s):");
     BatchReport applied = RunBatch(host, files, apply.job);
     EXPECT_EQ(apply.CompletionText(applied),
               "Tileset application complete.\r\n\r\n2 processed.\r\n1 could not be processed.");
-    EXPECT_EQ(applied.Written(), (std::vector<std::string>{dir.File("a-0.lvl"), dir.File("c.lvl")}));
+    EXPECT_EQ(applied.Written(), (std::vector<std::string>{dir.File("a-0.lvl"), cApplied}));
 
     BatchOperation split = SplitTilesOperation(false);
     EXPECT_EQ(split.dialogTitle, "File(s) to split:");

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <random>
 
+#include "util/nativepath.h"
+
 namespace vetra::test {
 namespace fs = std::filesystem;
 
@@ -14,7 +16,7 @@ ScratchDir::ScratchDir() {
     for (;;) {
         fs::path candidate = fs::temp_directory_path() / ("vetra-test-" + std::to_string(seed()));
         if (fs::create_directory(candidate)) {
-            path_ = candidate.string();
+            path_ = Utf8Path(candidate);
             return;
         }
     }
@@ -22,15 +24,15 @@ ScratchDir::ScratchDir() {
 
 ScratchDir::~ScratchDir() {
     std::error_code error;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(path_, error);
+    fs::permissions(NativePath(path_), fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(NativePath(path_), error);
 }
 
-std::string ScratchDir::File(const std::string& name) const { return (fs::path(path_) / name).string(); }
+std::string ScratchDir::File(const std::string& name) const { return Utf8Path(NativePath(path_) / NativePath(name)); }
 
 std::string ScratchDir::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::string path = File(name);
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(NativePath(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
@@ -41,13 +43,13 @@ std::string ScratchDir::Write(const std::string& name, const std::string& text) 
 
 std::vector<std::string> ScratchDir::Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(NativePath(path_))) names.push_back(Utf8Path(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(NativePath(path), std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "support/environmentvalue.h"
 #include "support/scratchdir.h"
 #include "util/fileio.h"
 #include "util/fileresult.h"
@@ -38,22 +39,11 @@ private:
 // TEMP and TMP point into the scratch folder while an operation runs, so its temporary files are seen too.
 class TempInside {
 public:
-    explicit TempInside(const std::string& folder) {
-        for (const char* name : {"TEMP", "TMP", "TMPDIR"}) {
-            const char* old = std::getenv(name);
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-            ::setenv(name, folder.c_str(), 1);
-        }
-    }
-    ~TempInside() {
-        for (const auto& [name, value] : saved_)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-    }
-    TempInside(const TempInside&) = delete;
-    TempInside& operator=(const TempInside&) = delete;
+    explicit TempInside(const std::string& folder)
+        : temp_("TEMP", folder), tmp_("TMP", folder), tmpdir_("TMPDIR", folder) {}
 
 private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    test::EnvironmentValue temp_, tmp_, tmpdir_;
 };
 
 using Files = std::map<std::string, std::vector<std::uint8_t>>;

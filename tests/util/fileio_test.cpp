@@ -1,11 +1,13 @@
 #include "util/fileio.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "support/environmentvalue.h"
 #include "support/scratchdir.h"
+#include "util/filenameext.h"
+#include "util/nativepath.h"
 #include "util/writefaults.h"
 
 namespace vetra {
@@ -53,8 +55,28 @@ TEST(FileIo, SafeWriteCreatesAndReplaces) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"new.lvl"});
 }
 
+// Names are UTF-8 everywhere: on Windows they must not pass through the ANSI code page.
+TEST(FileIo, NamesOutsideAsciiRoundTrip) {
+    ScratchDir dir;
+    const std::string name = "Zönë 日本.lvl";
+    std::string path = dir.File(name);
+    WriteFileSafely(path, std::string("level"));
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(FileLength(path), 5u);
+    EXPECT_EQ(ReadWholeFile(path), (Bytes{'l', 'e', 'v', 'e', 'l'}));
+    WriteFileSafely(path, std::string("again"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{name});
+    EXPECT_EQ(filenameext::BareFileName(path), name);
+    EXPECT_EQ(filenameext::UniqueFileName(path), dir.File("Zönë 日本-0.lvl"));
+
+    std::string folder = dir.File("Tëmp");
+    std::filesystem::create_directory(NativePath(folder));
+    test::EnvironmentValue temp("TEMP", folder);
+    EXPECT_EQ(filenameext::TempDir(), folder + filenameext::NativeSeparator());
+}
+
 TEST(FileIo, SafeWriteIntoAnUnwritableFolderFails) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    if (!test::ReadOnlyFoldersRefuseWrites()) GTEST_SKIP() << "a folder's permissions do not stop this process";
     ScratchDir dir;
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_THROW(WriteFileSafely(dir.File("x.lvl"), std::string("x")), FileError);

@@ -1,16 +1,18 @@
 #include "util/filenameext.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
 
+#include "support/environmentvalue.h"
 #include "support/scratchdir.h"
+#include "util/nativepath.h"
 
 namespace vetra::filenameext {
 namespace {
 
+using test::EnvironmentValue;
 using test::ScratchDir;
 
 TEST(FileNameExt, UniqueFileName) {
@@ -66,37 +68,23 @@ TEST(FileNameExt, HasExtensionIgnoresCase) {
     EXPECT_FALSE(HasExtension("lvl", ".lvl"));
 }
 
-// Sets or unsets an environment variable for the life of the object.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~EnvironmentValue() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(FileNameExt, TempDirOrder) {
     ScratchDir temp, tmp;
+    const std::string separator(1, NativeSeparator());
     {
         EnvironmentValue a("TEMP", temp.Path()), b("TMP", tmp.Path());
-        EXPECT_EQ(TempDir(), temp.Path() + "/");
+        EXPECT_EQ(TempDir(), temp.Path() + separator);
     }
     {
         EnvironmentValue a("TEMP", temp.Path() + "/missing"), b("TMP", tmp.Path() + "/");
         EXPECT_EQ(TempDir(), tmp.Path() + "/");
     }
     {
+        // The system's choice: TMPDIR on POSIX; on Windows its own lookup, past the TEMP and TMP unset here.
         EnvironmentValue a("TEMP", std::string()), b("TMP", std::nullopt), c("TMPDIR", temp.Path());
-        EXPECT_EQ(TempDir(), temp.Path() + "/");  // the system's choice
+        std::string system = Utf8Path(std::filesystem::temp_directory_path());
+        if (!IsSeparator(system.back())) system += separator;
+        EXPECT_EQ(TempDir(), system);
     }
 }
 
