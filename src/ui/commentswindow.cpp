@@ -49,6 +49,7 @@ CommentsWindow::CommentsWindow(Host& host, KeepOriginal keepOriginal, QWidget* p
     setWindowTitle(QStringLiteral("Embedded Comments"));
     setModal(true);
     info_->setObjectName(QStringLiteral("Info"));
+    info_->setPlaceholderText(QString::fromLatin1(convert::kNoCommentsText));
     ok_->setObjectName(QStringLiteral("OK"));
     cancel_->setObjectName(QStringLiteral("Cancel"));
     ok_->setAutoDefault(false);
@@ -60,7 +61,8 @@ CommentsWindow::CommentsWindow(Host& host, KeepOriginal keepOriginal, QWidget* p
 
 void CommentsWindow::Load(const std::string& path, bool editable) {
     std::string text = convert::ReadComments(path);
-    info_->setPlainText(Shown(text));
+    // The words for "none" are only shown, so that OK never stores them as the comments.
+    info_->setPlainText(text == convert::kNoCommentsText ? QString() : Shown(text));
     commentFile_ = path;
     editable_ = editable && !convert::SaysNoTileset(text);
     if (editable_) {

@@ -131,7 +131,22 @@ private slots:
         QVERIFY(!window.Editable());
         QCOMPARE(host.Messages(),
                  std::vector<std::string>{path + " is not a complete bitmap; its comments are left unchanged."});
-        QCOMPARE(window.Info()->toPlainText(), QStringLiteral("No embedded comments."));
+        QCOMPARE(window.Info()->toPlainText(), QString());
+        QCOMPARE(window.Info()->placeholderText(), QStringLiteral("No embedded comments."));
+    }
+
+    // "No embedded comments." is only the placeholder: OK on an untouched window stores no such text.
+    void NoCommentsIsAPlaceholder() {
+        test::ScratchDir dir;
+        RecordingHost host;
+        std::string path = dir.Write("m.lvl", WithComments(""));
+        ui::CommentsWindow window(host, {});
+        window.Load(path, true);
+        QVERIFY(window.Editable());
+        QCOMPARE(window.Info()->toPlainText(), QString());
+        QCOMPARE(window.Info()->placeholderText(), QStringLiteral("No embedded comments."));
+        window.OK()->click();
+        QCOMPARE(test::ReadBytes(path), WithComments("VETRA-0.9.0\r\n\r\n"));
     }
 
     void InfoButtons() {
