@@ -117,7 +117,10 @@ void MainWindow::BuildTabStrip(QWidget* central) {
     tabStrip_->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 1px 7px; border: 1px solid palette(mid); border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: palette(button); }"
-        "QTabBar::tab:selected { background: palette(window); }"));
+        // Window and button share one colour in common palettes; the chosen tab needs more than a shade.
+        "QTabBar::tab:selected { background: palette(base); color: palette(text); font-weight: bold;"
+        " border-top: 3px solid palette(highlight); }"
+        "QTabBar::tab:!selected { margin-top: 2px; color: palette(button-text); }"));
     for (const TabLayout& tab : kTabs) {
         int index = tabStrip_->addTab(QString::fromLatin1(tab.caption));
         tabStrip_->setTabData(index, QString::fromLatin1(tab.key));

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QStyle>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -201,6 +203,45 @@ private slots:
                 QCOMPARE(window.findChild<QWidget*>(name)->isEnabled(), name != "cmdFixLVL" || wallTiles);
             QVERIFY(window.findChild<QTabBar*>("TabStrip")->isEnabled());
         }
+    }
+
+    // The chosen tab must stand out in a light and in a dark palette alike, where window and button colours
+    // are one: its top edge and its face differ from those of the tab beside it.
+    void selectedTabStandsOut_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void selectedTabStandsOut() {
+        QFETCH(bool, dark);
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) {
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) palette.setColor(role, QColor(53, 53, 53));
+            palette.setColor(QPalette::Base, QColor(35, 35, 35));
+            palette.setColor(QPalette::Mid, QColor(90, 90, 90));
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                palette.setColor(role, Qt::white);
+            palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        }
+        QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        {
+            MainWindow window;
+            window.show();
+            auto* tabs = window.findChild<QTabBar*>("TabStrip");
+            tabs->setCurrentIndex(1);
+            QImage picture = tabs->grab().toImage();
+            auto difference = [&](int y) {
+                QColor chosen = picture.pixelColor(tabs->tabRect(1).center().x(), y);
+                QColor other = picture.pixelColor(tabs->tabRect(2).center().x(), y);
+                return std::abs(chosen.red() - other.red()) + std::abs(chosen.green() - other.green()) +
+                       std::abs(chosen.blue() - other.blue());
+            };
+            QVERIFY2(difference(tabs->tabRect(1).top() + 1) > 120, "top edge");
+            QVERIFY2(difference(tabs->tabRect(1).center().y() + 3) > 20, "face");
+            QVERIFY(tabs->tabRect(1).height() > 0);
+        }
+        QApplication::setPalette(before);
     }
 
     void titleProgress() {
