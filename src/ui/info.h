@@ -9,8 +9,9 @@ class QPlainTextEdit;
 namespace vetra::ui {
 
 // The summary window "Conversion summary...": a modeless, resizable tool window whose one read-only text box
-// collects the lines a batch writes. Closing it by hand discards the text (the window deletes itself). Nothing
-// here fails.
+// collects the lines a batch writes. Closing it by hand discards the text (the window deletes itself). It first
+// opens beside its owner, on the owner's screen, and later where the user last put it, this run or an earlier
+// one. Nothing here fails.
 class Info : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +24,15 @@ public:
     // The whole summary, lines separated by "\n".
     QString Text() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void Place();
+    void KeepOnScreen();
+
     QPlainTextEdit* txtInfo_;
+    QRect placed_;
 };
 
 }  // namespace vetra::ui

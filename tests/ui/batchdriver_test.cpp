@@ -7,6 +7,7 @@
 #include "support/scratchdir.h"
 #include "ui/mainwindow.h"
 #include "support/scripteddialog.h"
+#include "scratchsettings.h"
 
 using vetra::BatchOperation;
 using vetra::FileResult;

@@ -9,6 +9,7 @@
 #include "support/scratchdir.h"
 #include "support/scripteddialog.h"
 #include "ui/mainwindow.h"
+#include "scratchsettings.h"
 
 using vetra::test::ScratchDir;
 using vetra::ui::MainWindow;

@@ -12,6 +12,7 @@
 #include "support/scratchdir.h"
 #include "support/scripteddialog.h"
 #include "ui/mainwindow.h"
+#include "scratchsettings.h"
 
 using namespace vetra;
 

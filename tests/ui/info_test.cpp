@@ -1,5 +1,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QtTest>
@@ -7,6 +8,8 @@
 #include "ui/about.h"
 #include "ui/info.h"
 #include "ui/mainwindow.h"
+#include "widgets/storedsettings.h"
+#include "scratchsettings.h"
 
 using vetra::ui::About;
 using vetra::ui::Info;
@@ -63,6 +66,60 @@ private slots:
         window.ClearText();
         window.AddText("second batch");
         QCOMPARE(window.SummaryWindow()->Text(), QString("second batch\n"));
+    }
+
+    void opensBesideTheMainWindow_data() {
+        QTest::addColumn<QPoint>("mainAt");
+        QTest::addColumn<bool>("onTheRight");
+        QTest::newRow("room on the right") << QPoint(100, 100) << true;
+        QTest::newRow("no room on the right") << QPoint(560, 40) << false;
+    }
+    void opensBesideTheMainWindow() {
+        QFETCH(QPoint, mainAt);
+        QFETCH(bool, onTheRight);
+        vetra::test::ForgetStoredSettings();
+        MainWindow window;
+        window.move(mainAt);
+        window.show();
+        window.ClearText();
+        QRect main = window.frameGeometry();
+        QRect summary = window.SummaryWindow()->frameGeometry();
+        QCOMPARE(summary.top(), main.top());
+        if (onTheRight)
+            QVERIFY(summary.left() > main.right());
+        else
+            QVERIFY(summary.right() < main.left());
+        QVERIFY(window.screen()->availableGeometry().contains(summary));
+    }
+
+    // Where the user put the summary holds for the next one of the run and for the next run's.
+    void remembersWhereTheUserPutIt() {
+        vetra::test::ForgetStoredSettings();
+        {
+            MainWindow window;
+            window.show();
+            window.ClearText();
+            window.SummaryWindow()->move(30, 300);
+            window.SummaryWindow()->close();
+            QTRY_VERIFY(!window.SummaryWindow());
+            window.ClearText();
+            QCOMPARE(window.SummaryWindow()->pos(), QPoint(30, 300));
+            window.close();
+        }
+        MainWindow nextRun;
+        nextRun.move(400, 10);
+        nextRun.show();
+        nextRun.ClearText();
+        QCOMPARE(nextRun.SummaryWindow()->pos(), QPoint(30, 300));
+    }
+
+    void aPlaceOffTheScreenIsBroughtBack() {
+        vetra::test::ForgetStoredSettings();
+        vetra::widgets::StoreValue("Summary/Geometry", QRect(5000, -700, 312, 213));
+        MainWindow window;
+        window.show();
+        window.ClearText();
+        QVERIFY(window.screen()->availableGeometry().contains(window.SummaryWindow()->frameGeometry()));
     }
 
     void aboutClosesOnAClick() {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ui/mainwindow.h"
+#include "scratchsettings.h"
 
 using vetra::ui::MainWindow;
 using vetra::ui::Option;

@@ -13,6 +13,7 @@
 #include "support/scripteddialog.h"
 #include "ui/mainwindow.h"
 #include "ui/secondarywindows.h"
+#include "scratchsettings.h"
 
 using vetra::preview::PreviewCanvas;
 using vetra::preview::PreviewWindow;

@@ -5,6 +5,7 @@
 
 #include "support/scratchdir.h"
 #include "widgets/qtfiledialog.h"
+#include "scratchsettings.h"
 
 namespace widgets = vetra::widgets;
 

@@ -5,6 +5,7 @@
 #include "tileset/selecttileset.h"
 #include "widgets/tilesetbytes.h"
 #include "tileset/tilesetpreview.h"
+#include "scratchsettings.h"
 
 namespace widgets = vetra::widgets;
 

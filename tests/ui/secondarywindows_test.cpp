@@ -18,6 +18,7 @@
 #include "ui/commentswindow.h"
 #include "ui/mainwindow.h"
 #include "walltiles/walltileeditor.h"
+#include "scratchsettings.h"
 
 using vetra::ConverterWallTiles;
 using vetra::test::ScratchDir;

@@ -3,6 +3,7 @@
 
 #include "widgets/qtfiledialog.h"
 #include "widgets/selection.h"
+#include "scratchsettings.h"
 
 namespace widgets = vetra::widgets;
 

@@ -10,6 +10,7 @@
 #include "support/scratchdir.h"
 #include "support/scripteddialog.h"
 #include "widgets/tilegrid.h"
+#include "scratchsettings.h"
 
 namespace widgets = vetra::widgets;
 

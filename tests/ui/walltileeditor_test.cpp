@@ -16,6 +16,7 @@
 #include "support/scripteddialog.h"
 #include "walltiles/model/wtdfile.h"
 #include "widgets/tilegrid.h"
+#include "scratchsettings.h"
 
 namespace widgets = vetra::widgets;
 

@@ -8,6 +8,7 @@
 #include "support/scratchdir.h"
 #include "support/scripteddialog.h"
 #include "walltiles/walltileeditor.h"
+#include "scratchsettings.h"
 
 namespace {
 
