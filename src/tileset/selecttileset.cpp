@@ -15,6 +15,7 @@
 #include "widgets/tilegrid.h"
 #include "tileset/tilesetpreview.h"
 #include "widgets/twips.h"
+#include "widgets/enterkeyfilter.h"
 #include "widgets/filedialog.h"
 
 namespace vetra::tileset {
@@ -74,6 +75,7 @@ SelectTileset::SelectTileset(widgets::FileDialog& dialogs, Context context, QWid
     setWindowTitle(QStringLiteral("Select tileset"));
     setFixedSize(widgets::Twips(7590), widgets::Twips(4800));
     BuildControls();
+    widgets::EnableEnterOnButtons();
     fileType_->setCurrentIndex(0);
     FilterByType(0);
 }

@@ -16,6 +16,7 @@
 #include "widgets/tilegrid.h"
 #include "widgets/toolicons.h"
 #include "widgets/twips.h"
+#include "widgets/enterkeyfilter.h"
 #include "widgets/filedialog.h"
 
 namespace vetra::tileset {
@@ -59,6 +60,7 @@ TilesetEditor::TilesetEditor(widgets::FileDialog& dialogs, Hooks hooks, QWidget*
     setWindowTitle(QStringLiteral("Custom Tileset Creation"));
     setMouseTracking(true);
     BuildControls();
+    widgets::EnableEnterOnButtons();
 }
 
 // The window is the width of one tileset: custom tileset on top, source below, the icon buttons in the strip

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "convert/comments.h"
+#include "widgets/enterkeyfilter.h"
 #include "widgets/filedialog.h"
 #include "util/host.h"
 #include "util/resultreport.h"
@@ -55,6 +56,7 @@ CommentsWindow::CommentsWindow(Host& host, KeepOriginal keepOriginal, QWidget* p
     ok_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
     resize(Pixels(4725), Pixels(3315));
+    widgets::EnableEnterOnButtons();
     connect(ok_, &QPushButton::clicked, this, &CommentsWindow::SaveAndClose);
     connect(cancel_, &QPushButton::clicked, this, &CommentsWindow::CloseWithoutSaving);
 }
@@ -99,6 +101,8 @@ void CommentsWindow::LayOut() {
     }
     cancel_->setVisible(editable_);
     info_->setReadOnly(!editable_);
+    // Read-only, the window is a notice: Enter closes it as Escape does. Editable, Enter breaks a line.
+    ok_->setDefault(!editable_);
 }
 
 void CommentsWindow::SaveAndClose() {

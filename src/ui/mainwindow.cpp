@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -7,9 +8,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 
+#include "widgets/enterkeyfilter.h"
 #include "widgets/qtfiledialog.h"
 
 namespace vetra::ui {
@@ -99,6 +102,8 @@ MainWindow::MainWindow(QWidget* parent)
     WatchForHints(this, versionText_);
     for (const char* name : kDisableOrder) disableOrder_.push_back(findChild<QWidget*>(QString::fromLatin1(name)));
     ConnectButtons();
+    AddTabKeys();
+    widgets::EnableEnterOnButtons();
     setFixedSize(Pixels(3195), Pixels(2145));
     RestoreTitle();
     ShowTab(tabStrip_->currentIndex());
@@ -128,6 +133,24 @@ void MainWindow::BuildTabStrip(QWidget* central) {
     }
     WatchForHints(tabStrip_, versionText_);
     connect(tabStrip_, &QTabBar::currentChanged, this, &MainWindow::ShowTab);
+}
+
+// Ctrl+Tab and Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the previous one, round the end.
+void MainWindow::AddTabKeys() {
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step = step] {
+            if (!tabStrip_->isEnabled()) return;
+            int count = tabStrip_->count();
+            tabStrip_->setCurrentIndex((tabStrip_->currentIndex() + step + count) % count);
+        });
+    }
 }
 
 void MainWindow::BuildFrames(QWidget* central) {
@@ -200,6 +223,7 @@ void MainWindow::ShowFrameForCaption(const QString& caption) {
 void MainWindow::EnableExpertButtons() { Button("cmdFixLVL")->setEnabled(Box("Expert")->isChecked()); }
 
 void MainWindow::DisableControls() {
+    startedBy_ = QApplication::focusWidget();
     for (QWidget* control : disableOrder_) control->setEnabled(false);
     tabStrip_->setEnabled(false);
 }
@@ -209,6 +233,13 @@ void MainWindow::EnableControls() {
     for (QWidget* control : disableOrder_)
         control->setEnabled(control->objectName() != QLatin1String("cmdFixLVL") || expert);
     tabStrip_->setEnabled(true);
+    // Disabling moved the focus away from the button that started the operation, and the summary may have
+    // taken it since; it goes back to that button.
+    if (startedBy_ && startedBy_->isEnabled() && startedBy_->window() == this) {
+        activateWindow();
+        startedBy_->setFocus();
+    }
+    startedBy_.clear();
 }
 
 void MainWindow::SetTitle(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }

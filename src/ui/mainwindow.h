@@ -139,6 +139,7 @@ private slots:
 private:
     void BuildTabStrip(QWidget* central);
     void BuildFrames(QWidget* central);
+    void AddTabKeys();
     void ConnectButtons();
     // The comment-file dialog of the Server tab; "" when cancelled or not a template or .set.
     std::string PickCommentFile();
@@ -164,6 +165,7 @@ private:
     std::vector<QFrame*> frames_;
     std::vector<QWidget*> disableOrder_;
     QHash<QObject*, QString> hints_;
+    QPointer<QWidget> startedBy_;
 };
 
 }  // namespace vetra::ui

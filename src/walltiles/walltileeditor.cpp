@@ -20,6 +20,7 @@
 #include "widgets/tilegrid.h"
 #include "widgets/toolicons.h"
 #include "widgets/twips.h"
+#include "widgets/enterkeyfilter.h"
 #include "widgets/filedialog.h"
 #include "util/fileio.h"
 #include "util/filenameext.h"
@@ -65,6 +66,7 @@ WallTileEditor::WallTileEditor(Host& host, widgets::FileDialog& dialogs, Convert
     setWindowTitle(QStringLiteral("Custom WallTile Definition"));
     setMouseTracking(true);
     BuildControls();
+    widgets::EnableEnterOnButtons();
 }
 
 void WallTileEditor::BuildControls() {
