@@ -17,6 +17,7 @@
 #include "widgets/decodedtileset.h"
 #include "widgets/indexedimage.h"
 #include "widgets/statushints.h"
+#include "widgets/storedsettings.h"
 #include "widgets/tilegrid.h"
 #include "widgets/toolicons.h"
 #include "widgets/twips.h"
@@ -48,6 +49,9 @@ constexpr char kFilter[] = "WallTile definition files (*.wtd)|*.wtd";
 // Map editors keep WallTile sets in levels; Load takes them from there too.
 constexpr char kLoadFilter[] = "WallTile definition files (*.wtd)|*.wtd|Levels (*.lvl)|*.lvl";
 
+// The .wtd last loaded or saved, in this run or an earlier one; the next showing loads it at once.
+const QString kLastFileKey = QStringLiteral("WallTiles/LastFile");
+
 QString Latin1(const char* text) { return QString::fromLatin1(text); }
 
 bool Inside(const QWidget* widget, QPoint pixel) {
@@ -62,7 +66,8 @@ WallTileEditor::WallTileEditor(Host& host, widgets::FileDialog& dialogs, Convert
       host_(host),
       dialogs_(dialogs),
       installed_(installed),
-      versionText_(std::move(versionText)) {
+      versionText_(std::move(versionText)),
+      definitionFile_(widgets::StoredValue(kLastFileKey).toString().toStdString()) {
     setWindowTitle(QStringLiteral("Custom WallTile Definition"));
     setMouseTracking(true);
     BuildControls();
@@ -266,6 +271,9 @@ void WallTileEditor::LoadDefinitionFile() {
     FileResult loaded = level ? levelwalltiles::Load(definitionFile_, set_) : wtdfile::Load(definitionFile_, set_);
     ReportFile(host_, loaded);
     if (!loaded.Done()) return;
+    if (!level) widgets::StoreValue(kLastFileKey, QString::fromStdString(definitionFile_));
+    // The emptied example would cover the previous preview; it shows only while there is nothing to page to.
+    example_->setVisible(set_.LastIndex() == 0);
     UpdateButtons();
     RefreshView();
 }
@@ -320,7 +328,9 @@ void WallTileEditor::MouseMoveOverTileset(QPoint pixel) {
 void WallTileEditor::MouseUpOnTileset(QPoint pixel) {
     picked_.ExtendTo(widgets::TileGrid::TileOf(pixel.x()), widgets::TileGrid::TileOf(pixel.y()), kColumns,
                      kRows);
-    tilesetImage_->HideSelection();
+    // The block stays outlined until it is pasted or another one is picked.
+    picked_.Order();
+    tilesetImage_->DrawSelection(picked_);
     dragging_ = false;
 }
 
@@ -331,6 +341,7 @@ void WallTileEditor::PasteIntoSlots(QPoint pixel) {
 // The block keeps its shape and is cut off at the right and bottom edges of the 4 x 5 slots.
 void WallTileEditor::CopyTiles(int column, int row) {
     picked_.Order();
+    tilesetImage_->HideSelection();
     WallTileDefinition& definition = set_.CurrentDefinition();
     if (picked_.Held()) {
         for (int dy = 0; dy <= picked_.RowSpan() && dy <= 4 - row; ++dy)
@@ -356,7 +367,10 @@ void WallTileEditor::ShowNextWallTile() {
     RefreshView();
 }
 
-void WallTileEditor::ClearSelection() { picked_.Clear(); }
+void WallTileEditor::ClearSelection() {
+    picked_.Clear();
+    tilesetImage_->HideSelection();
+}
 
 // The slots keep their numbers; the next paste clears the diagonal ones while the box is off.
 void WallTileEditor::SetDiagonals() {
@@ -407,7 +421,12 @@ void WallTileEditor::LoadDefinitions() {
 
 void WallTileEditor::SaveDefinitions() {
     std::string path = dialogs_.SaveFile({"Save WallTile definition:", kFilter});
-    if (!path.empty()) ReportOutcome(host_, wtdfile::Save(path, set_, host_.Faults()));
+    if (path.empty()) return;
+    FileResult saved = wtdfile::Save(path, set_, host_.Faults());
+    ReportOutcome(host_, saved);
+    if (!saved.Done()) return;
+    definitionFile_ = path;
+    widgets::StoreValue(kLastFileKey, QString::fromStdString(path));
 }
 
 void WallTileEditor::InstallAndClose() {

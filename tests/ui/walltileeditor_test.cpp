@@ -122,6 +122,10 @@ private slots:
     void MissingTilesetCancelsAndUnreadableOneIsReported();
     void StatusBarTexts();
     void TilesetOfAnotherLayoutIsShownDecoded();
+    void NextOpeningLoadsTheLastFileLoadedOrSaved_data();
+    void NextOpeningLoadsTheLastFileLoadedOrSaved();
+    void SelectionStaysOutlinedUntilPastedOrCleared();
+    void LoadedSetIsNotHiddenByTheExample();
 };
 
 void WallTileEditorTest::FreshWindowShowsOneBlankWallTile() {
@@ -173,8 +177,9 @@ void WallTileEditorTest::SelectionIsPastedAndCutOffAtTheGridsEdges() {
     QTest::mouseMove(editor.Tileset(), TileCentre(to.x(), to.y()));
     QVERIFY(editor.Tileset()->SelectionVisible());
     QTest::mouseRelease(editor.Tileset(), Qt::LeftButton, {}, TileCentre(to.x(), to.y()));
-    QVERIFY(!editor.Tileset()->SelectionVisible());
+    QVERIFY(editor.Tileset()->SelectionVisible());
     editor.PasteAt(slot);
+    QVERIFY(!editor.Tileset()->SelectionVisible());
     QCOMPARE(editor.Tiles(), expected);
     // The numbered tileset fills tile t with the value t: a grey of t in the preview.
     QImage preview = editor.Current()->Image();
@@ -444,6 +449,61 @@ void WallTileEditorTest::TilesetOfAnotherLayoutIsShownDecoded() {
     editor.PasteAt(0);
     QCOMPARE(editor.Tiles()[0], std::uint8_t(24));
     QCOMPARE(qRed(editor.Current()->Image().pixel(SlotCentre(0))), 24);
+}
+
+// A new window, as on the next run, loads the .wtd that was last loaded or saved; a level is not remembered.
+void WallTileEditorTest::NextOpeningLoadsTheLastFileLoadedOrSaved_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("loaded") << "Load";
+    QTest::newRow("saved") << "Save";
+}
+
+void WallTileEditorTest::NextOpeningLoadsTheLastFileLoadedOrSaved() {
+    QFETCH(QString, button);
+    vetra::test::ForgetStoredSettings();
+    Editor first;
+    std::string file = first.dir.Write("set.wtd", std::string("WallTile=0:5,6\r\nWallTile=1:7\r\n"));
+    first.dialogs.QueueFiles({file});
+    if (button == "Save") {
+        file = first.dir.File("saved.wtd");
+        first.dialogs.QueueFiles({file});
+    }
+    first.Press("Load");
+    if (button == "Save") first.Press("Save");
+
+    Editor next;
+    QCOMPARE(next.window.DefinitionFile(), file);
+    QCOMPARE(next.Last(), 1);
+    QCOMPARE(next.window.WallTiles().Definition(0).tiles, SlotsWith({{0, 5}, {1, 6}}));
+    vetra::test::ForgetStoredSettings();
+}
+
+void WallTileEditorTest::SelectionStaysOutlinedUntilPastedOrCleared() {
+    Editor editor;
+    editor.Select({2, 1}, {3, 2});
+    QVERIFY(editor.Tileset()->SelectionVisible());
+    editor.PasteAt(0);
+    QVERIFY(!editor.Tileset()->SelectionVisible());
+    QCOMPARE(editor.Tiles()[0], 22);
+    editor.Select({4, 0}, {4, 0});
+    QVERIFY(editor.Tileset()->SelectionVisible());
+    editor.Press("Hole");
+    QVERIFY(!editor.Tileset()->SelectionVisible());
+}
+
+// After loading a set of several WallTiles the previous preview is in sight; a set of one keeps the frame.
+void WallTileEditorTest::LoadedSetIsNotHiddenByTheExample() {
+    Editor editor;
+    auto* example = editor.Find<QFrame>("frExample");
+    editor.dialogs.QueueFiles({editor.dir.Write("two.wtd", std::string("WallTile=0:5\r\nWallTile=1:7\r\n"))});
+    editor.Press("Load");
+    QVERIFY(!example->isVisible());
+    QTest::mouseClick(editor.Find("lblNext"), Qt::LeftButton);
+    QVERIFY(editor.Find("PreviousWallTile")->isVisible());
+    editor.dialogs.QueueFiles({editor.dir.Write("one.wtd", std::string("WallTile=0:5\r\n"))});
+    editor.Press("Load");
+    QVERIFY(example->isVisible());
+    QVERIFY(!editor.Find("ExamplePicture")->isVisible());
 }
 
 QTEST_MAIN(WallTileEditorTest)
