@@ -103,9 +103,9 @@ void TilesetEditor::BuildControls() {
     connect(Tool(widgets::ToolIcons::Swap(), QStringLiteral("Swap"),
                  QStringLiteral("Swap Custom And Source Tilesets"), 3240),
             &QToolButton::clicked, this, &TilesetEditor::SwapCustomAndSource);
-    connect(Tool(widgets::ToolIcons::Recolor(), QStringLiteral("Recolor"),
-                 QStringLiteral("Use Current Source Palette."), 3570),
-            &QToolButton::clicked, this, &TilesetEditor::RecolorFromSource);
+    recolor_ = Tool(widgets::ToolIcons::Recolor(), QStringLiteral("Recolor"),
+                    QStringLiteral("Use Current Source Palette."), 3570);
+    connect(recolor_, &QToolButton::clicked, this, &TilesetEditor::RecolorFromSource);
     connect(Tool(widgets::ToolIcons::Drop(), QStringLiteral("Drop"),
                  QStringLiteral("Copy Custom Tileset To Source"), 3900),
             &QToolButton::clicked, this, &TilesetEditor::UseCustomAsSource);
@@ -122,7 +122,13 @@ void TilesetEditor::BuildControls() {
     connect(Command(QStringLiteral("Finished"), QStringLiteral("Finished editing tilesets."), 3420),
             &QPushButton::clicked, this, &TilesetEditor::Finish);
 
-    int height = widgets::Twips(5400 + 330) + 2 + statusBar_->sizeHint().height();
+    paletteHint_ = new QLabel(this);
+    paletteHint_->setObjectName(QStringLiteral("lblPalette"));
+    paletteHint_->setToolTip(QStringLiteral("Tiles pasted into the custom tileset are drawn with its own palette; "
+                                            "the framed button gives it the source's palette."));
+    paletteHint_->setGeometry(2, widgets::Twips(5400 + 330) + 1, 300, paletteHint_->sizeHint().height());
+
+    int height = paletteHint_->geometry().bottom() + 2 + statusBar_->sizeHint().height();
     setFixedSize(widgets::Twips(4560), height);
     statusBar_->setGeometry(0, height - statusBar_->sizeHint().height(), width(),
                             statusBar_->sizeHint().height());
@@ -195,9 +201,31 @@ bool TilesetEditor::LoadSource() {
     return true;
 }
 
-void TilesetEditor::MakePicture() { customImage_->SetImage(Picture(custom_)); }
+void TilesetEditor::MakePicture() {
+    customImage_->SetImage(Picture(custom_));
+    ShowPaletteHint();
+}
 
-void TilesetEditor::MakeBottomPicture() { sourceImage_->SetImage(Picture(source_)); }
+void TilesetEditor::MakeBottomPicture() {
+    sourceImage_->SetImage(Picture(source_));
+    ShowPaletteHint();
+}
+
+// Pasting copies colour numbers, so the tiles take the custom tileset's colours; while the source's differ, the
+// hint and a frame round the Recolor button say how to take those instead.
+void TilesetEditor::ShowPaletteHint() {
+    auto palette = [](const widgets::TilesetBytes& tileset) {
+        return std::span(tileset.head).subspan(54, kPaletteSize);
+    };
+    bool differ = !custom_.Empty() && !source_.Empty() && !std::ranges::equal(palette(custom_), palette(source_));
+    if (custom_.Empty())
+        paletteHint_->clear();
+    else
+        paletteHint_->setText(differ ? QStringLiteral("Palettes differ: the framed button recolors.")
+                                     : QStringLiteral("Pasted tiles use the custom palette."));
+    recolor_->setStyleSheet(differ ? QStringLiteral("QToolButton { border: 2px solid palette(highlight); }")
+                                   : QString());
+}
 
 // The custom tileset replaces the beginning of the file; bytes behind it, such as comments, stay. The size
 // field never claims more than the file holds, nor less than the bitmap itself.
@@ -343,11 +371,11 @@ void TilesetEditor::SaveCustomTileset() {
 }
 
 void TilesetEditor::ClearAll() {
-    customImage_->SetImage(QImage());
-    sourceImage_->SetImage(QImage());
     fileName_.clear();
     modified_ = false;
     custom_ = source_ = spare_ = widgets::TilesetBytes();
+    MakePicture();
+    MakeBottomPicture();
     saveCustom_->setEnabled(false);
 }
 

@@ -60,6 +60,7 @@ private:
     bool LoadSource();
     void MakePicture();
     void MakeBottomPicture();
+    void ShowPaletteHint();
     void WriteCustomTileset(const std::string& path);
     void SelfCopy();
     void CopyTiles();
@@ -94,6 +95,8 @@ private:
     widgets::TileGrid* customImage_ = nullptr;
     widgets::TileGrid* sourceImage_ = nullptr;
     QPushButton* saveCustom_ = nullptr;
+    QToolButton* recolor_ = nullptr;
+    QLabel* paletteHint_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
 };
 

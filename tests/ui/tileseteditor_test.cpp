@@ -1,5 +1,6 @@
 #include "tileset/tileseteditor.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -92,6 +93,7 @@ private slots:
     void UnreadableSourceIsReported();
     void SourceOfAnotherLayoutIsRefused();
     void StatusBarNamesTheTileUnderTheMouse();
+    void HintNamesThePaletteOfPastedTiles();
 };
 
 void TilesetEditorTest::FirstLoadCopiesIntoTheCustomTileset() {
@@ -314,5 +316,29 @@ void TilesetEditorTest::StatusBarNamesTheTileUnderTheMouse() {
     QCOMPARE(status->currentMessage(), QStringLiteral("Save Custom Tileset."));
 }
 
+
+// Pasted tiles keep their colour numbers, so they show in the custom tileset's palette; while the source's
+// palette is another, the hint says so and frames the Recolor button.
+void TilesetEditorTest::HintNamesThePaletteOfPastedTiles() {
+    Editor editor;
+    auto* hint = editor.window.findChild<QLabel*>(QStringLiteral("lblPalette"));
+    auto* recolor = editor.window.findChild<QToolButton*>(QStringLiteral("Recolor"));
+    QCOMPARE(hint->text(), QStringLiteral("Pasted tiles use the custom palette."));
+    QVERIFY(recolor->styleSheet().isEmpty());
+
+    Bytes otherPalette = vetra::test::TilesetBitmap({.numbered = true});
+    for (std::size_t i = 54; i < 54 + 1024; i += 4) otherPalette[i] = static_cast<std::uint8_t>(255 - otherPalette[i]);
+    editor.picks.push_back(editor.dir.Write("other.bmp", otherPalette));
+    editor.Press("New Source");
+    QCOMPARE(hint->text(), QStringLiteral("Palettes differ: the framed button recolors."));
+    QVERIFY(recolor->styleSheet().contains(QStringLiteral("border")));
+    QVERIFY(hint->isVisible());
+
+    editor.Press("Recolor");
+    QCOMPARE(hint->text(), QStringLiteral("Pasted tiles use the custom palette."));
+    QVERIFY(recolor->styleSheet().isEmpty());
+    editor.Press("Clear Tilesets");
+    QCOMPARE(hint->text(), QString());
+}
 QTEST_MAIN(TilesetEditorTest)
 #include "tileseteditor_test.moc"
