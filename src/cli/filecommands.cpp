@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/commandcontext.h"
 #include "cli/commands.h"
@@ -38,7 +39,7 @@ bool IsLevelName(CommandContext& context, const std::string& path) {
 
 struct DiffArguments {
     std::string unaltered;
-    std::string edited;
+    std::vector<std::string> edited;
 };
 
 void AddDiff(CLI::App& app, CommandContext& context) {
@@ -46,10 +47,16 @@ void AddDiff(CLI::App& app, CommandContext& context) {
     CLI::App* command = app.add_subcommand(
         "diff", "Write the tiles an edited level adds or changes to a new file beside the unaltered one (Make Diff)");
     command->add_option("unaltered", arguments->unaltered, "The original, unaltered level")->required();
-    command->add_option("edited", arguments->edited, "The hand-edited, modified level")->required();
+    command->add_option("edited", arguments->edited,
+                        "The hand-edited, modified level; of several, each gives a diff of its own")
+        ->required();
     command->callback([&context, arguments] {
-        if (!IsLevelName(context, arguments->unaltered) || !IsLevelName(context, arguments->edited)) return;
-        FileResult result = convert::DiffLevels(context.host, arguments->unaltered, arguments->edited);
+        if (!IsLevelName(context, arguments->unaltered)) return;
+        for (const std::string& edited : arguments->edited)
+            if (!IsLevelName(context, edited)) return;
+        if (arguments->edited.size() > 1)
+            return context.RunOperation(arguments->edited, convert::DiffOperation(arguments->unaltered));
+        FileResult result = convert::DiffLevels(context.host, arguments->unaltered, arguments->edited.front());
         if (!result.Done()) context.Failed();
     });
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "convert/mapcells.h"
+#include "convert/overlay.h"
 #include "convert/overlaycleaning.h"
 #include "convert/overlaylevel.h"
 #include "convert/recordsort.h"
@@ -116,6 +117,16 @@ FileResult DiffLevels(Host& host, const std::string& unaltered, const std::strin
     ReportOutcome(host, result);
     host.MessageBox("Diff generation complete.");
     return result;
+}
+
+BatchOperation DiffOperation(const std::string& unaltered) {
+    return {.dialogTitle = kEditedDialogTitle,
+            .filter = kLevelFilter,
+            .completion = "Diff generation complete.",
+            .countWord = " diffed.",
+            .job = {.extension = ".lvl", .routine = [unaltered](Progress& progress, const std::string& edited) {
+                        return MakeDiff(progress, unaltered, edited);
+                    }}};
 }
 
 }  // namespace vetra::convert

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "util/batchoperation.h"
 #include "util/fileresult.h"
 
 namespace vetra {
@@ -24,5 +25,9 @@ FileResult MakeDiff(Progress& progress, const std::string& unaltered, const std:
 // The Make Diff button once both levels are chosen, for either front end: a fresh summary naming the unaltered
 // level, the diff's result, and the closing message "Diff generation complete.".
 FileResult DiffLevels(Host& host, const std::string& unaltered, const std::string& edited);
+
+// Diffs of several edited copies of one level, each to its own new file beside the unaltered level: a batch
+// ending "Diff generation complete." with the count of diffs written.
+BatchOperation DiffOperation(const std::string& unaltered);
 
 }  // namespace vetra::convert

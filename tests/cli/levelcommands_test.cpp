@@ -35,6 +35,16 @@ TEST(LevelCommands, OverlayAndDiff) {
                                   "\nvetra: Overlay application complete.\n\n1 processed.\n");
     EXPECT_EQ(RecordsOf(ReadBytes(dir.File("map-1.lvl"))), (Records{{1, 1, 1}, {2, 2, 5}, {3, 3, 3}}));
 
+    // Several edited copies: a diff of each, a count, and a failed one said and counted apart.
+    std::string c = dir.Write("edit2.lvl", LevelBytes({}, {{1, 1, 1}, {4, 4, 4}}));
+    CliRun several = RunCli({"diff", a, b, dir.File("gone.lvl"), c});
+    EXPECT_EQ(several.status, 1);
+    EXPECT_EQ(RecordsOf(ReadBytes(dir.File("map-2.lvl"))), (Records{{2, 2, 5}, {3, 3, 3}}));
+    EXPECT_EQ(RecordsOf(ReadBytes(dir.File("map-3.lvl"))), (Records{{4, 4, 4}}));
+    EXPECT_NE(several.output.find("Diff generation complete.\n\n2 diffed.\n1 could not be diffed.\n"),
+              std::string::npos)
+        << several.output;
+
     CliRun wrongName = RunCli({"overlay", "--overlay", dir.File("notes.txt"), a});
     EXPECT_EQ(wrongName.status, 2);
     EXPECT_EQ(RunCli({"diff", a, dir.File("x.bmp")}).status, 2);
