@@ -12,11 +12,12 @@
 
 #include "formats/bitmapheader.h"
 #include "formats/level.h"
-#include "widgets/tilegrid.h"
 #include "tileset/tilesetpreview.h"
-#include "widgets/twips.h"
 #include "widgets/enterkeyfilter.h"
 #include "widgets/filedialog.h"
+#include "widgets/storedsettings.h"
+#include "widgets/tilegrid.h"
+#include "widgets/twips.h"
 
 namespace vetra::tileset {
 namespace {
@@ -61,6 +62,12 @@ QString ExistingDirectory(QString directory) {
     return QDir(directory).absolutePath();
 }
 
+// The folder tilesets were last taken from, else the current one.
+QString StartFolder() {
+    QString folder = widgets::LastFolder(widgets::FileKind::Tilesets);
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
 QPushButton* Button(const QString& caption, QRect geometry, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
@@ -71,7 +78,7 @@ QPushButton* Button(const QString& caption, QRect geometry, QWidget* parent) {
 }  // namespace
 
 SelectTileset::SelectTileset(widgets::FileDialog& dialogs, Context context, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), context_(std::move(context)), directory_(QDir::currentPath()) {
+    : QDialog(parent), dialogs_(dialogs), context_(std::move(context)), directory_(StartFolder()) {
     setWindowTitle(QStringLiteral("Select tileset"));
     setFixedSize(widgets::Twips(7590), widgets::Twips(4800));
     BuildControls();
@@ -257,7 +264,8 @@ void SelectTileset::MarkNotValid() {
 }
 
 void SelectTileset::BrowseForTileset() {
-    std::string chosen = dialogs_.OpenFile({"Select tileset:", kBrowseFilter});
+    std::string chosen =
+        dialogs_.OpenFile({"Select tileset:", kBrowseFilter, 1, widgets::FileKind::Tilesets});
     if (chosen.empty()) return;
     QFileInfo info(QString::fromStdString(chosen));
     SetDirectory(info.absolutePath());
@@ -277,6 +285,7 @@ void SelectTileset::UseChosenTileset() {
         context_.wallTileEditor && context_.wallTileEditor(tilesetFile_))
         return CancelChoice();
     cancelled_ = false;
+    widgets::RememberFolder(widgets::FileKind::Tilesets, QString::fromStdString(tilesetFile_));
     accept();
 }
 

@@ -362,7 +362,8 @@ void TilesetEditor::PickNewSource() {
 
 void TilesetEditor::SaveCustomTileset() {
     if (custom_.Empty()) return;
-    std::string path = dialogs_.SaveFile({"Save tileset as:", "Bitmap files (*.bmp)|*.bmp"});
+    std::string path =
+        dialogs_.SaveFile({"Save tileset as:", "Bitmap files (*.bmp)|*.bmp", 1, widgets::FileKind::Tilesets});
     if (path.empty()) return;
     WriteCustomTileset(path);
     if (hooks_.editComments) hooks_.editComments(path);

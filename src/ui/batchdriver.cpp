@@ -28,7 +28,7 @@ void MainWindow::RunOperation(const OperationMaker& operation, const BatchSteps&
         if (steps.operation != widgets::TilesetOperation::None) currentOperation_ = steps.operation;
         if (steps.beforeDialog && !steps.beforeDialog()) return;
         BatchOperation asked = operation();
-        std::vector<std::string> paths = dialog_->OpenFiles({asked.dialogTitle, asked.filter});
+        std::vector<std::string> paths = dialog_->OpenFiles({asked.dialogTitle, asked.filter, 1, steps.kind});
         if (paths.empty()) return;
         if (steps.afterDialog && !steps.afterDialog()) return;
         BatchOperation ready = operation();
@@ -38,10 +38,10 @@ void MainWindow::RunOperation(const OperationMaker& operation, const BatchSteps&
     EnableControls();
 }
 
-void MainWindow::RunSaveOperation(const BatchOperation& operation) {
+void MainWindow::RunSaveOperation(const BatchOperation& operation, widgets::FileKind kind) {
     DisableControls();
     Reported(*this, [&] {
-        std::string path = dialog_->SaveFile({operation.dialogTitle, operation.filter});
+        std::string path = dialog_->SaveFile({operation.dialogTitle, operation.filter, 1, kind});
         if (path.empty() || !operation.job.routine) return;
         FileResult result = operation.job.routine(*this, path);
         ReportOutcome(*this, result);

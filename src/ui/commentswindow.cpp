@@ -125,7 +125,8 @@ void OpenFileComments(Host& host, widgets::FileDialog& dialog, QWidget* owner, s
     int filterIndex = std::abs(selectedFormat);
     std::string path;
     try {
-        path = dialog.OpenFile({convert::kInfoDialogTitle, convert::kInfoFilter, filterIndex});
+        path = dialog.OpenFile(
+            {convert::kInfoDialogTitle, convert::kInfoFilter, filterIndex, widgets::FileKind::Tilesets});
         if (path.empty()) return;
         if (wipe) {
             ReportOutcome(host, convert::WipeInfo(host, path, keepOriginal && keepOriginal()));

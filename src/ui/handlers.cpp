@@ -21,6 +21,7 @@
 
 namespace vetra::ui {
 
+using widgets::FileKind;
 using widgets::TilesetOperation;
 
 void MainWindow::ConnectButtons() {
@@ -49,7 +50,9 @@ void MainWindow::ConvertMaps() {
                                               .tileset = useWallTiles ? pickedTileset_ : std::string(),
                                               .cleanPalette = OptionValue(Option::CleanPalette)});
         },
-        {.operation = TilesetOperation::Convert, .afterDialog = WallTilePickerStep()});
+        {.operation = TilesetOperation::Convert,
+         .afterDialog = WallTilePickerStep(),
+         .kind = FileKind::MapBitmaps});
 }
 void MainWindow::ReLinkLevels() {
     RunOperation(
@@ -61,7 +64,8 @@ void MainWindow::ReLinkLevels() {
 }
 void MainWindow::OverlayLevels() {
     auto chooseOverlay = [this] {
-        overlay_ = dialog_->OpenFile({convert::kOverlayDialogTitle, convert::kLevelFilter});
+        overlay_ =
+            dialog_->OpenFile({convert::kOverlayDialogTitle, convert::kLevelFilter, 1, FileKind::Levels});
         return filenameext::HasExtension(overlay_, ".lvl");
     };
     RunOperation([this] { return convert::OverlayOperation(overlay_); }, {.beforeDialog = chooseOverlay});
@@ -78,13 +82,16 @@ void MainWindow::CreateBlankMap() {
     RunSaveOperation({.dialogTitle = "Create blank map .bmp as:",
                       .filter = "Bitmap Files (*.bmp)|*.bmp",
                       .completion = "Blank map bitmap created.",
-                      .job = {.routine = convert::MakeBlankMap}});
+                      .job = {.routine = convert::MakeBlankMap}},
+                     FileKind::MapBitmaps);
 }
 void MainWindow::DiffLevels() {
     RunWithControlsDisabled([this] {
-        std::string unaltered = dialog_->OpenFile({convert::kUnalteredDialogTitle, convert::kLevelFilter});
+        std::string unaltered =
+            dialog_->OpenFile({convert::kUnalteredDialogTitle, convert::kLevelFilter, 1, FileKind::Levels});
         if (!filenameext::HasExtension(unaltered, ".lvl")) return;
-        std::string edited = dialog_->OpenFile({convert::kEditedDialogTitle, convert::kLevelFilter});
+        std::string edited =
+            dialog_->OpenFile({convert::kEditedDialogTitle, convert::kLevelFilter, 1, FileKind::Levels});
         if (!filenameext::HasExtension(edited, ".lvl")) return;
         convert::DiffLevels(*this, unaltered, edited);
     });
@@ -116,7 +123,8 @@ void MainWindow::CreateBlankTileset() {
     RunSaveOperation({.dialogTitle = "Create blank tileset as:",
                       .filter = "Bitmap Files (*.bmp)|*.bmp",
                       .completion = "Blank tileset created.",
-                      .job = {.routine = convert::MakeBlankTileset}});
+                      .job = {.routine = convert::MakeBlankTileset}},
+                     FileKind::Tilesets);
 }
 
 // Info
@@ -141,21 +149,22 @@ void MainWindow::ShowAbout() {
 
 // The preview only reads its file, so it leaves the other controls alone.
 void MainWindow::PreviewLevel() {
-    std::string file =
-        dialog_->OpenFile({"Level or map bitmap to preview:",
-                           "Levels and Map Bitmaps (*.lvl;*.bmp)|*.lvl;*.bmp|All Files (*.*)|*.*"});
+    std::string file = dialog_->OpenFile(
+        {"Level or map bitmap to preview:",
+         "Levels and Map Bitmaps (*.lvl;*.bmp)|*.lvl;*.bmp|All Files (*.*)|*.*", 1, FileKind::Levels});
     if (!file.empty()) OpenPreview(file);
 }
 
 // Server
 std::string MainWindow::PickCommentFile() {
     return cfgset::PickCommentFile([this](const std::string& title, const std::string& filter) {
-        return dialog_->OpenFile({title, filter});
+        return dialog_->OpenFile({title, filter, 1, FileKind::Settings});
     });
 }
 
 void MainWindow::ConvertSetsToCfg() {
-    RunOperation([this] { return cfgset::SetToCfgOperation(OptionValue(Option::IncludeDescriptions)); });
+    RunOperation([this] { return cfgset::SetToCfgOperation(OptionValue(Option::IncludeDescriptions)); },
+                 {.kind = FileKind::Settings});
 }
 void MainWindow::ConvertCfgsToSet() {
     // The comment file is asked for after the files.
@@ -167,7 +176,7 @@ void MainWindow::ConvertCfgsToSet() {
     };
     RunOperation(
         [this] { return cfgset::CfgToSetOperation(commentFile_, OptionValue(Option::IncludeDescriptions)); },
-        {.afterDialog = pickCommentFile});
+        {.afterDialog = pickCommentFile, .kind = FileKind::Settings});
 }
 void MainWindow::DescribeSets() {
     auto pickCommentFile = [this] {
@@ -175,7 +184,7 @@ void MainWindow::DescribeSets() {
         return !commentFile_.empty();
     };
     RunOperation([this] { return cfgset::DescribeSetOperation(commentFile_); },
-                 {.afterDialog = pickCommentFile});
+                 {.afterDialog = pickCommentFile, .kind = FileKind::Settings});
 }
 
 }  // namespace vetra::ui

@@ -14,6 +14,7 @@
 
 #include "widgets/enterkeyfilter.h"
 #include "widgets/qtfiledialog.h"
+#include "widgets/storedsettings.h"
 
 namespace vetra::ui {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 constexpr int Pixels(int twips) { return twips / 15; }
 
 const QString kSiteTitle = QStringLiteral("VETRA - vetra.subspace.zone");
+const QString kOptionsGroup = QStringLiteral("Options/");
 
 struct TabLayout {
     const char* caption;
@@ -101,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent)
     WatchForHints(statusBar(), versionText_);
     WatchForHints(this, versionText_);
     for (const char* name : kDisableOrder) disableOrder_.push_back(findChild<QWidget*>(QString::fromLatin1(name)));
+    RestoreOptions();
     ConnectButtons();
     AddTabKeys();
     widgets::EnableEnterOnButtons();
@@ -279,7 +282,19 @@ void MainWindow::SetFileDialog(std::unique_ptr<widgets::FileDialog> dialog) {
 
 void MainWindow::AddSecondaryWindow(QWidget* window) { secondary_.emplace_back(window); }
 
+// The option boxes come back as the user left them in the last run.
+void MainWindow::RestoreOptions() {
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        box->setChecked(widgets::StoredValue(kOptionsGroup + box->objectName(), false).toBool());
+}
+
+void MainWindow::StoreOptions() const {
+    for (const QCheckBox* box : findChildren<QCheckBox*>())
+        widgets::StoreValue(kOptionsGroup + box->objectName(), box->isChecked());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    StoreOptions();
     if (info_) info_->close();
     for (const QPointer<QWidget>& window : secondary_)
         if (window) window->close();

@@ -33,6 +33,8 @@ struct BatchSteps {
     widgets::TilesetOperation operation = widgets::TilesetOperation::None;
     std::function<bool()> beforeDialog;  // Apply Tiles' tileset, Overlay's diff file
     std::function<bool()> afterDialog;   // the WallTile picker, Describe's comment file
+    // The files the batch dialog asks for.
+    widgets::FileKind kind = widgets::FileKind::Levels;
 };
 
 // The main window: four tabs of buttons that start every operation, the four options, a status bar of hints,
@@ -101,7 +103,7 @@ public:
     void RunOperation(const OperationMaker& operation, const BatchSteps& steps = {});
     // A single-file operation: a save dialog, the routine on the chosen name, its result, and the completion
     // text when the routine succeeded.
-    void RunSaveOperation(const BatchOperation& operation);
+    void RunSaveOperation(const BatchOperation& operation, widgets::FileKind kind);
     // Any other handler's body, between DisableControls and EnableControls; an unexpected error is reported.
     void RunWithControlsDisabled(const std::function<void()>& body);
 
@@ -140,6 +142,8 @@ private:
     void BuildTabStrip(QWidget* central);
     void BuildFrames(QWidget* central);
     void AddTabKeys();
+    void RestoreOptions();
+    void StoreOptions() const;
     void ConnectButtons();
     // The comment-file dialog of the Server tab; "" when cancelled or not a template or .set.
     std::string PickCommentFile();

@@ -413,14 +413,16 @@ void WallTileEditor::DeleteWallTile() {
 }
 
 void WallTileEditor::LoadDefinitions() {
-    std::string path = dialogs_.OpenFile({"Load WallTile definition:", kLoadFilter});
+    std::string path =
+        dialogs_.OpenFile({"Load WallTile definition:", kLoadFilter, 1, widgets::FileKind::WallTiles});
     if (path.empty()) return;
     definitionFile_ = path;
     LoadDefinitionFile();
 }
 
 void WallTileEditor::SaveDefinitions() {
-    std::string path = dialogs_.SaveFile({"Save WallTile definition:", kFilter});
+    std::string path =
+        dialogs_.SaveFile({"Save WallTile definition:", kFilter, 1, widgets::FileKind::WallTiles});
     if (path.empty()) return;
     FileResult saved = wtdfile::Save(path, set_, host_.Faults());
     ReportOutcome(host_, saved);

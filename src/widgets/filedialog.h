@@ -5,11 +5,15 @@
 
 namespace vetra::widgets {
 
+// The kinds of file the dialogs ask for; each kind opens in the folder last used for it.
+enum class FileKind { Other, Levels, MapBitmaps, Tilesets, Settings, WallTiles };
+
 // What a caller sets before showing the common dialog.
 struct DialogRequest {
     std::string title;
     std::string filter;   // pairs of description and pattern joined by "|": "Bitmap Files (*.bmp)|*.bmp"
     int filterIndex = 1;  // counted from 1
+    FileKind kind = FileKind::Other;
 };
 
 // The common file dialog and message boxes that every window uses. The main window owns one; tests swap in a

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "widgets/storedsettings.h"
+
 namespace vetra::widgets {
 namespace {
 
@@ -16,6 +18,7 @@ std::vector<std::string> RunDialog(QWidget* parent, const DialogRequest& request
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(accept);
+    if (QString folder = LastFolder(request.kind); !folder.isEmpty()) dialog.setDirectory(folder);
     QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -30,6 +33,7 @@ std::vector<std::string> RunDialog(QWidget* parent, const DialogRequest& request
     }
     std::vector<std::string> paths;
     if (dialog.exec() != QDialog::Accepted) return paths;
+    if (!dialog.selectedFiles().isEmpty()) RememberFolder(request.kind, dialog.selectedFiles().first());
     for (const QString& file : dialog.selectedFiles())
         paths.push_back(QDir::toNativeSeparators(file).toStdString());
     return paths;

@@ -9,7 +9,8 @@
 namespace vetra::widgets {
 
 // The common dialog drawn by Qt itself (never the platform's native one, so it behaves alike everywhere) and
-// Qt message boxes titled "VETRA". Cancelling gives the empty answer of the interface.
+// Qt message boxes titled "VETRA". Each dialog opens in the folder last used for its kind of file (kept
+// between runs) and remembers the one the user chose in. Cancelling gives the empty answer of the interface.
 class QtFileDialog : public FileDialog {
 public:
     explicit QtFileDialog(QWidget* parent) : parent_(parent) {}

@@ -235,12 +235,12 @@ private slots:
                            : FileResult{path, vetra::FileStatus::Failed};
         };
         f.dialog->QueueCancel();
-        f.window.RunSaveOperation(operation);
+        f.window.RunSaveOperation(operation, vetra::widgets::FileKind::MapBitmaps);
         f.dialog->QueueFiles({"/t.bmp"});
-        f.window.RunSaveOperation(operation);
+        f.window.RunSaveOperation(operation, vetra::widgets::FileKind::MapBitmaps);
         succeed = false;
         f.dialog->QueueFiles({"/u.bmp"});
-        f.window.RunSaveOperation(operation);
+        f.window.RunSaveOperation(operation, vetra::widgets::FileKind::MapBitmaps);
         QCOMPARE(written, (std::vector<std::string>{"/t.bmp", "/u.bmp"}));
         QCOMPARE(f.dialog->Requests()[1].kind, ScriptedDialog::Kind::SaveFile);
         QCOMPARE(f.dialog->Messages(), std::vector<std::string>{"Blank tileset created."});

@@ -43,6 +43,52 @@ QStringList Names(const ScratchDir& dir) {
 class ButtonsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each dialog names the kind of file it asks for, so that it opens in the folder last used for that kind.
+    void dialogsNameTheirKindOfFile_data() {
+        using Kind = vetra::widgets::FileKind;
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("kind");
+        const std::pair<const char*, Kind> rows[] = {
+            {"cmdConvert", Kind::MapBitmaps}, {"cmdFixLVL", Kind::Levels},
+            {"cmdMergeLvls", Kind::Levels},   {"cmdDeconvert", Kind::Levels},
+            {"cmdMakeBMP", Kind::MapBitmaps}, {"cmdDiffLvls", Kind::Levels},
+            {"cmdSplitLevel", Kind::Levels},  {"cmdMakeTileset", Kind::Tilesets},
+            {"cmdGetInfo", Kind::Tilesets},   {"cmdPutInfo", Kind::Tilesets},
+            {"cmdDelInfo", Kind::Tilesets},   {"cmdPreview", Kind::Levels},
+            {"cmdSet2Cfg", Kind::Settings},   {"cmdCfg2Set", Kind::Settings},
+            {"cmdDescSet", Kind::Settings},
+        };
+        for (const auto& [button, kind] : rows) QTest::newRow(button) << button << int(kind);
+    }
+    void dialogsNameTheirKindOfFile() {
+        QFETCH(QString, button);
+        QFETCH(int, kind);
+        MainWindow window;
+        auto* dialog = new ScriptedDialog;
+        window.SetFileDialog(std::unique_ptr<vetra::widgets::FileDialog>(dialog));
+        window.findChild<QCheckBox*>("Expert")->click();  // Re-Link is enabled only with WallTiles
+        window.findChild<QPushButton*>(button)->click();
+        QCOMPARE(dialog->Requests().size(), std::size_t{1});
+        QCOMPARE(int(dialog->Requests().front().request.kind), kind);
+    }
+
+    // The option boxes come back as the last run left them.
+    void optionBoxesKeepTheirStateBetweenRuns() {
+        vetra::test::ForgetStoredSettings();
+        const QStringList checked = {"Expert", "ROComments"};
+        {
+            MainWindow window;
+            window.show();
+            for (const QString& name : checked) window.findChild<QCheckBox*>(name)->click();
+            window.close();
+        }
+        MainWindow next;
+        for (QCheckBox* box : next.findChildren<QCheckBox*>())
+            QCOMPARE(box->isChecked(), checked.contains(box->objectName()));
+        QVERIFY(next.findChild<QPushButton*>("cmdFixLVL")->isEnabled());
+        vetra::test::ForgetStoredSettings();
+    }
+
     void runsItsOperation_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("useWallTiles");

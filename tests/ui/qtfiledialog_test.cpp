@@ -1,11 +1,13 @@
+#include "widgets/qtfiledialog.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QtTest>
 
-#include "support/scratchdir.h"
-#include "widgets/qtfiledialog.h"
 #include "scratchsettings.h"
+#include "support/scratchdir.h"
+#include "widgets/storedsettings.h"
 
 namespace widgets = vetra::widgets;
 
@@ -53,6 +55,56 @@ private slots:
         QCOMPARE(paths.size(), std::size_t(2));
         QVERIFY(QString::fromStdString(paths[0]).endsWith("a.lvl"));
         QVERIFY(QFileInfo(QString::fromStdString(paths[1])).isAbsolute());
+    }
+
+    // Each kind of file opens in the folder last chosen in for it, in this run or an earlier one; a folder
+    // that is gone is forgotten.
+    void eachKindOpensInItsLastFolder() {
+        vetra::test::ForgetStoredSettings();
+        vetra::test::ScratchDir levels, settings;
+        levels.Write("a.lvl", std::string("x"));
+        settings.Write("b.set", std::string("x"));
+        QWidget parent;
+        widgets::QtFileDialog dialogs(&parent);
+        auto choose = [&](const vetra::test::ScratchDir& dir, const char* name, widgets::FileKind kind) {
+            AnswerNext<QFileDialog>([&dir, name](QFileDialog* dialog) {
+                dialog->setDirectory(QString::fromStdString(dir.Path()));
+                dialog->selectFile(name);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            return dialogs.OpenFile({"t", "All|*.*", 1, kind});
+        };
+        auto opensIn = [&](widgets::FileKind kind, bool save) {
+            QString folder;
+            AnswerNext<QFileDialog>([&folder](QFileDialog* dialog) {
+                folder = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+            if (save)
+                dialogs.SaveFile({"t", "All|*.*", 1, kind});
+            else
+                dialogs.OpenFiles({"t", "All|*.*", 1, kind});
+            return folder;
+        };
+        QVERIFY(!choose(levels, "a.lvl", widgets::FileKind::Levels).empty());
+        QVERIFY(!choose(settings, "b.set", widgets::FileKind::Settings).empty());
+        QString levelFolder = QDir(QString::fromStdString(levels.Path())).absolutePath();
+        QString settingsFolder = QDir(QString::fromStdString(settings.Path())).absolutePath();
+        QCOMPARE(opensIn(widgets::FileKind::Levels, false), levelFolder);
+        QCOMPARE(opensIn(widgets::FileKind::Levels, true), levelFolder);
+        QCOMPARE(opensIn(widgets::FileKind::Settings, false), settingsFolder);
+        QVERIFY(opensIn(widgets::FileKind::WallTiles, false) != levelFolder);
+
+        widgets::QtFileDialog nextRun(&parent);
+        AnswerNext<QFileDialog>([&](QFileDialog* dialog) {
+            QCOMPARE(dialog->directory().absolutePath(), settingsFolder);
+            dialog->reject();
+        });
+        nextRun.OpenFile({"t", "All|*.*", 1, widgets::FileKind::Settings});
+
+        widgets::StoreValue("Folders/Tilesets", levelFolder + "/gone");
+        QVERIFY(widgets::LastFolder(widgets::FileKind::Tilesets).isEmpty());
+        vetra::test::ForgetStoredSettings();
     }
 
     void cancelGivesNothing() {

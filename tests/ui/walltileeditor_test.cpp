@@ -344,6 +344,7 @@ void WallTileEditorTest::ShowingReloadsTheLastFileFromDisk() {
     editor.dialogs.QueueFiles({file});
     editor.Press("Load");
     QCOMPARE(editor.dialogs.Requests().back().request.title, std::string("Load WallTile definition:"));
+    QCOMPARE(editor.dialogs.Requests().back().request.kind, widgets::FileKind::WallTiles);
     QCOMPARE(editor.dialogs.Requests().back().request.filter,
              std::string("WallTile definition files (*.wtd)|*.wtd|Levels (*.lvl)|*.lvl"));
     QCOMPARE(editor.Tiles(), SlotsWith({{0, 5}, {1, 6}}));
@@ -381,6 +382,7 @@ void WallTileEditorTest::SaveWritesTheSet() {
     editor.dialogs.QueueFiles({path});
     editor.Press("Save");
     QCOMPARE(editor.dialogs.Requests().back().request.title, std::string("Save WallTile definition:"));
+    QCOMPARE(editor.dialogs.Requests().back().request.kind, widgets::FileKind::WallTiles);
     std::vector<std::uint8_t> written = vetra::test::ReadBytes(path);
     QCOMPARE(std::string(written.begin(), written.end()),
              std::string("WallTile#FFFFFF=0:2,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
