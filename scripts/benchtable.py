@@ -18,6 +18,12 @@ ROWS = [
     ("Make Diff", "two levels of 1,000,000 records", "BM_Diff", "BM_DiffBaseline"),
     ("Render (PNG)", "level of 1,000,000 records, 1 pixel per cell", "BM_Render_MillionRecordsCellSize1",
      "BM_RenderBaseline_LibpngEncode1024"),
+    ("Edit Info", "level of 300,000 records with 1 MB of extended level data", "BM_ExtendedLevelEditComments",
+     "BM_ExtendedLevelBaseline"),
+    ("Apply Tiles", "level of 300,000 records with 1 MB of extended level data", "BM_ExtendedLevelApplyTileset",
+     "BM_ExtendedLevelBaseline"),
+    ("WallTile sets from a level", "level of 300,000 records with 1 MB of extended level data",
+     "BM_ExtendedLevelWallTiles", "BM_ExtendedLevelWallTilesBaseline"),
 ]
 
 
