@@ -60,11 +60,16 @@ std::optional<Bytes> DiffOnMap(ProgressTitle& title, const OverlayLevel& unalter
     title.Show("Sorting data...");
     const long long n = static_cast<long long>(a.Count());
     const long long interval = n / 100;
-    long long k = 0;
+    // A countdown to the next figure, not k % interval: a division for every record costs more than the rest
+    // of the loop.
+    long long k = 0, untilFigure = interval > 0 ? 1 : -1;
     std::size_t cancelled = 0;
     for (std::size_t cell = 0; cell < MapCells::kCells; ++cell) {
         if (!a.Holds(cell)) continue;
-        if (interval > 0 && k % interval == 0) title.ShowFigure((k + 1) * 100 / (n + 1), "% diffed...");
+        if (--untilFigure == 0) {
+            title.ShowFigure((k + 1) * 100 / (n + 1), "% diffed...");
+            untilFigure = interval;
+        }
         ++k;
         if (b.Holds(cell) && b.Tile(cell) == a.Tile(cell)) {
             b.Remove(cell);
@@ -74,23 +79,28 @@ std::optional<Bytes> DiffOnMap(ProgressTitle& title, const OverlayLevel& unalter
     title.Show("Cleaning...");
     const long long remaining = static_cast<long long>(b.Count() - cancelled);
     long long removed = 0, i = 0;
+    // An object removes only records right of it or below it, which the scan has not reached yet: each cell's
+    // record is final once the scan has passed it, and is written there and then.
+    Bytes out = TilesetHead(unaltered);
+    std::size_t head = out.size();
+    out.resize(head + 4 * b.Count());
+    std::uint8_t* end = out.data() + head;
     for (std::size_t cell = 0; cell < MapCells::kCells; ++cell) {
         if (!b.Holds(cell)) continue;
         if (i % 1024 == 0 && remaining - removed - 1 > 0)
             title.ShowFigure(i * 100 / (remaining - removed - 1), "% cleaned...");
         ++i;
-        if (b.Tile(cell) == 0) continue;
-        ForEachCellOfSquare(cell, ObjectSize(b.Tile(cell)), [&](std::size_t covered) {
-            if (covered == cell || !b.Holds(covered) || b.Tile(covered) == 0) return;
-            b.Remove(covered);
-            ++removed;
-        });
+        const std::uint8_t tile = b.Tile(cell);
+        if (tile == 0) continue;
+        if (const int side = ObjectSize(tile); side > 1) {
+            ForEachCellOfSquare(cell, side, [&](std::size_t covered) {
+                if (covered == cell || !b.Holds(covered) || b.Tile(covered) == 0) return;
+                b.Remove(covered);
+                ++removed;
+            });
+        }
+        end = b.PutRecord(cell, end);
     }
-    Bytes out = TilesetHead(unaltered);
-    std::size_t head = out.size();
-    out.resize(head + 4 * b.Count());
-    std::uint8_t* end = out.data() + head;
-    for (std::size_t cell = 0; cell < MapCells::kCells; ++cell) end = b.PutRecord(cell, end);
     out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,7 +32,11 @@ public:
     static int Y(std::size_t cell) { return static_cast<int>(cell / kSide); }
 
     // Writes the encoded record of the cell at out when it holds one whose tile is not 0; returns the end.
-    std::uint8_t* PutRecord(std::size_t cell, std::uint8_t* out) const;
+    std::uint8_t* PutRecord(std::size_t cell, std::uint8_t* out) const {
+        if ((cells_[cell] & 0xFF) == 0) return out;
+        auto encoded = TileRecord{X(cell), Y(cell), Tile(cell)}.Encode();
+        return std::copy(encoded.begin(), encoded.end(), out);
+    }
 
 private:
     // One word a cell, so that filling the map touches each place once: 0 for none, else the present bit and
