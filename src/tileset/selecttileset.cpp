@@ -13,6 +13,7 @@
 #include "formats/bitmapheader.h"
 #include "formats/level.h"
 #include "tileset/tilesetpreview.h"
+#include "widgets/captionfit.h"
 #include "widgets/enterkeyfilter.h"
 #include "widgets/filedialog.h"
 #include "widgets/storedsettings.h"
@@ -82,6 +83,7 @@ SelectTileset::SelectTileset(widgets::FileDialog& dialogs, Context context, QWid
     setWindowTitle(QStringLiteral("Select tileset"));
     setFixedSize(widgets::Twips(7590), widgets::Twips(4800));
     BuildControls();
+    widgets::FitCaptions(this);
     widgets::EnableEnterOnButtons();
     fileType_->setCurrentIndex(0);
     FilterByType(0);

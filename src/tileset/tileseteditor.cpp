@@ -11,13 +11,14 @@
 #include "formats/bitmapheader.h"
 #include "formats/level.h"
 #include "formats/tiles.h"
+#include "widgets/captionfit.h"
+#include "widgets/enterkeyfilter.h"
+#include "widgets/filedialog.h"
 #include "widgets/indexedimage.h"
 #include "widgets/statushints.h"
 #include "widgets/tilegrid.h"
 #include "widgets/toolicons.h"
 #include "widgets/twips.h"
-#include "widgets/enterkeyfilter.h"
-#include "widgets/filedialog.h"
 
 namespace vetra::tileset {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 constexpr int kColumns = 19;
 constexpr int kRows = 10;
 const QString kVersionText = QStringLiteral(VETRA_VERSION_TEXT);
+const QString kPalettesDiffer = QStringLiteral("Palettes differ: the framed button recolors.");
 
 // Copies the 16 x 16 pixels of one tile between two tilesets' pixel bytes.
 void CopyTile(Bytes& to, int toColumn, int toRow, const Bytes& from, int fromColumn, int fromRow) {
@@ -132,6 +134,11 @@ void TilesetEditor::BuildControls() {
     setFixedSize(widgets::Twips(4560), height);
     statusBar_->setGeometry(0, height - statusBar_->sizeHint().height(), width(),
                             statusBar_->sizeHint().height());
+    // Fitted with the longer of its texts.
+    paletteHint_->setText(kPalettesDiffer);
+    widgets::FitCaptions(this);
+    paletteHint_->clear();
+    statusBar_->resize(width(), statusBar_->height());
     ShowVersion();
 }
 
@@ -221,7 +228,7 @@ void TilesetEditor::ShowPaletteHint() {
     if (custom_.Empty())
         paletteHint_->clear();
     else
-        paletteHint_->setText(differ ? QStringLiteral("Palettes differ: the framed button recolors.")
+        paletteHint_->setText(differ ? kPalettesDiffer
                                      : QStringLiteral("Pasted tiles use the custom palette."));
     recolor_->setStyleSheet(differ ? QStringLiteral("QToolButton { border: 2px solid palette(highlight); }")
                                    : QString());

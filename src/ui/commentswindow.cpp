@@ -1,18 +1,18 @@
 #include "ui/commentswindow.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 
-#include <QPlainTextEdit>
-#include <QPushButton>
-
 #include "convert/comments.h"
-#include "widgets/enterkeyfilter.h"
-#include "widgets/filedialog.h"
 #include "util/host.h"
 #include "util/resultreport.h"
 #include "util/textcodec.h"
+#include "widgets/captionfit.h"
+#include "widgets/enterkeyfilter.h"
+#include "widgets/filedialog.h"
 
 namespace vetra::ui {
 namespace {
@@ -99,6 +99,8 @@ void CommentsWindow::LayOut() {
     } else {
         ok_->setGeometry(Pixels(width / 2 - kButtonWidth / 2), top, Pixels(kButtonWidth), Pixels(kButtonHeight));
     }
+    widgets::FitCaption(ok_);
+    widgets::FitCaption(cancel_);
     cancel_->setVisible(editable_);
     info_->setReadOnly(!editable_);
     // Read-only, the window is a notice: Enter closes it as Escape does. Editable, Enter breaks a line.

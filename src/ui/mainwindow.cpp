@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 
+#include "widgets/captionfit.h"
 #include "widgets/enterkeyfilter.h"
 #include "widgets/qtfiledialog.h"
 #include "widgets/storedsettings.h"
@@ -107,7 +109,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectButtons();
     AddTabKeys();
     widgets::EnableEnterOnButtons();
-    setFixedSize(Pixels(3195), Pixels(2145));
+    FitToFont();
     RestoreTitle();
     ShowTab(tabStrip_->currentIndex());
     EnableExpertButtons();
@@ -154,6 +156,33 @@ void MainWindow::AddTabKeys() {
             tabStrip_->setCurrentIndex((tabStrip_->currentIndex() + step + count) % count);
         });
     }
+}
+
+// The layout holds for the font it was drawn with. A larger one widens the captions and with them the window;
+// the status bar takes the height of its text and the width of the longest hint.
+void MainWindow::FitToFont() {
+    QWidget* central = centralWidget();
+    auto extent = [central] {
+        QRect all;
+        for (QWidget* child : central->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            all |= child->geometry();
+        return all;
+    };
+    QRect laidOut = extent();
+    widgets::FitChildCaptions(central);
+    QRect fitted = extent();
+    int statusHeight = std::max(Pixels(300), statusText_->sizeHint().height() + 2);
+    statusBar()->setFixedHeight(statusHeight);
+    int hintWidth = 0;
+    for (const QString& hint : hints_)
+        hintWidth = std::max(hintWidth, statusText_->fontMetrics().horizontalAdvance(hint));
+    QMargins margins = statusBar()->layout()->contentsMargins();
+    // The status bar's items sit a few pixels inside it.
+    hintWidth +=
+        margins.left() + margins.right() + 2 * statusText_->margin() + 2 * statusText_->frameWidth() + 8;
+    int width = std::max(Pixels(3195) + fitted.right() - laidOut.right(), hintWidth);
+    int height = Pixels(2145) + fitted.bottom() - laidOut.bottom() + statusHeight - Pixels(300);
+    setFixedSize(width, height);
 }
 
 void MainWindow::BuildFrames(QWidget* central) {

@@ -142,6 +142,7 @@ private:
     void BuildTabStrip(QWidget* central);
     void BuildFrames(QWidget* central);
     void AddTabKeys();
+    void FitToFont();
     void RestoreOptions();
     void StoreOptions() const;
     void ConnectButtons();

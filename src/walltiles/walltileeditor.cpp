@@ -14,15 +14,6 @@
 
 #include "formats/bitmapheader.h"
 #include "formats/tiles.h"
-#include "widgets/decodedtileset.h"
-#include "widgets/indexedimage.h"
-#include "widgets/statushints.h"
-#include "widgets/storedsettings.h"
-#include "widgets/tilegrid.h"
-#include "widgets/toolicons.h"
-#include "widgets/twips.h"
-#include "widgets/enterkeyfilter.h"
-#include "widgets/filedialog.h"
 #include "util/fileio.h"
 #include "util/filenameext.h"
 #include "util/host.h"
@@ -31,6 +22,16 @@
 #include "walltiles/model/levelwalltiles.h"
 #include "walltiles/model/wtdfile.h"
 #include "walltiles/walltilepreview.h"
+#include "widgets/captionfit.h"
+#include "widgets/decodedtileset.h"
+#include "widgets/enterkeyfilter.h"
+#include "widgets/filedialog.h"
+#include "widgets/indexedimage.h"
+#include "widgets/statushints.h"
+#include "widgets/storedsettings.h"
+#include "widgets/tilegrid.h"
+#include "widgets/toolicons.h"
+#include "widgets/twips.h"
 
 namespace vetra::walltiles {
 namespace {
@@ -96,6 +97,11 @@ void WallTileEditor::BuildControls() {
     int height = widgets::Twips(5400) + statusBar_->sizeHint().height();
     setFixedSize(widgets::Twips(4560), height);
     statusBar_->setGeometry(0, widgets::Twips(5400), width(), statusBar_->sizeHint().height());
+    // Fitted with the widest index it can show.
+    index_->setText(QStringLiteral("(%1)").arg(kLastPossible));
+    widgets::FitCaptions(this);
+    index_->setText(QStringLiteral("(0)"));
+    statusBar_->resize(width(), statusBar_->height());
     ShowVersion();
 }
 

@@ -38,6 +38,14 @@ QString VisibleFrame(const MainWindow& window) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The layout in twips is checked at a font small enough for every caption; larger fonts widen the
+    // captions and the window (captions_test).
+    void initTestCase() {
+        QFont small = QApplication::font();
+        small.setPointSizeF(6.5);
+        QApplication::setFont(small);
+    }
+
     void startState() {
         MainWindow window;
         window.show();
@@ -167,10 +175,11 @@ private slots:
         window.show();
         auto* expert = window.findChild<QCheckBox*>("Expert");
         auto* relink = window.findChild<QPushButton*>("cmdFixLVL");
-        QTest::mouseClick(expert, Qt::LeftButton);
+        QPoint onTheBox(5, expert->height() / 2);
+        QTest::mouseClick(expert, Qt::LeftButton, {}, onTheBox);
         QVERIFY(expert->isChecked());
         QVERIFY(relink->isEnabled());
-        QTest::mouseClick(expert, Qt::LeftButton);
+        QTest::mouseClick(expert, Qt::LeftButton, {}, onTheBox);
         QVERIFY(!relink->isEnabled());
     }
 
