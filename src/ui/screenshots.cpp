@@ -1,5 +1,6 @@
 #include "ui/screenshots.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
@@ -13,6 +14,9 @@ namespace vetra::ui {
 bool SaveTabScreenshots(MainWindow& window, const QString& directory) {
     auto* tabs = window.findChild<QTabBar*>(QStringLiteral("TabStrip"));
     if (!tabs || !QDir().mkpath(directory)) return false;
+    // The pictures show a first run, whatever options the last one left checked.
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) box->setChecked(false);
+    window.EnableControls();
     window.show();
     bool saved = true;
     for (int i = 0; i < tabs->count(); ++i) {
