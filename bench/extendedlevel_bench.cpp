@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <random>
 
-#include "convert/blanktileset.h"
+#include "applytilesetbench.h"
+
 #include "convert/comments.h"
-#include "convert/tilesetapplication.h"
 #include "formats/level.h"
 #include "support/elvllevel.h"
 #include "util/fileio.h"
@@ -68,18 +68,7 @@ void BM_ExtendedLevelEditComments(benchmark::State& state) {
 }
 BENCHMARK(BM_ExtendedLevelEditComments)->Unit(benchmark::kMillisecond);
 
-void BM_ExtendedLevelApplyTileset(benchmark::State& state) {
-    std::string level = BenchFile("apply.lvl");
-    std::string tiles = BenchFile("apply-tiles.bmp");
-    vetra::WriteFileSafely(level, ExtendedLevel());
-    vetra::SilentProgress progress;
-    vetra::convert::MakeBlankTileset(progress, tiles);
-    for (auto _ : state) {
-        if (!vetra::convert::ApplyTileset(progress, level, tiles, {.replace = true}).Done())
-            state.SkipWithError("application failed");
-    }
-    for (const char* name : {"apply.lvl", "apply-tiles.bmp"}) vetra::RemoveFileQuietly(BenchFile(name));
-}
+void BM_ExtendedLevelApplyTileset(benchmark::State& state) { RunApplyTileset(state, ExtendedLevel(), "elvl-apply"); }
 BENCHMARK(BM_ExtendedLevelApplyTileset)->Unit(benchmark::kMillisecond);
 
 void BM_ExtendedLevelWallTiles(benchmark::State& state) {

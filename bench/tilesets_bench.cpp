@@ -1,5 +1,7 @@
 // Deconverting a large level and applying a tileset to it, each beside its baseline in the same run: reading
 // the level and writing files as long as the operation's outputs.
+#include "applytilesetbench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -64,18 +66,24 @@ void BM_DeconvertBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_DeconvertBaseline)->Unit(benchmark::kMillisecond);
 
-void BM_ApplyTileset(benchmark::State& state) {
-    std::string level = BenchFile("apply.lvl");
-    std::string tiles = BenchFile("apply-tiles.bmp");
-    vetra::WriteFileSafely(level, LargeLevel());
+}  // namespace
+
+void RunApplyTileset(benchmark::State& state, const Bytes& levelBytes, const std::string& name) {
+    std::string level = BenchFile(name + ".lvl");
+    std::string tiles = BenchFile(name + "-tiles.bmp");
+    vetra::WriteFileSafely(level, levelBytes);
     vetra::SilentProgress progress;
     vetra::convert::MakeBlankTileset(progress, tiles);
     for (auto _ : state) {
         if (!vetra::convert::ApplyTileset(progress, level, tiles, {.replace = true}).Done())
             state.SkipWithError("application failed");
     }
-    for (const char* name : {"apply.lvl", "apply-tiles.bmp"}) vetra::RemoveFileQuietly(BenchFile(name));
+    for (const std::string& file : {level, tiles}) vetra::RemoveFileQuietly(file);
 }
+
+namespace {
+
+void BM_ApplyTileset(benchmark::State& state) { RunApplyTileset(state, LargeLevel(), "apply"); }
 BENCHMARK(BM_ApplyTileset)->Unit(benchmark::kMillisecond);
 
 void BM_ApplyTilesetBaseline(benchmark::State& state) {
