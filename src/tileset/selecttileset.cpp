@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
@@ -109,6 +110,9 @@ void SelectTileset::BuildControls() {
     connect(file_, &QListWidget::itemClicked, this, &SelectTileset::PreviewFile);
     connect(file_, &QListWidget::currentRowChanged, this, &SelectTileset::PreviewFile);
     connect(file_, &QListWidget::itemDoubleClicked, this, &SelectTileset::ChooseFile);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), file_, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, &SelectTileset::ChooseFile);
 
     preview_ = new widgets::TileGrid(QSize(304, 160), this);
     preview_->setObjectName(QStringLiteral("Preview"));

@@ -144,6 +144,7 @@ void WallTileEditor::BuildPreviews() {
     scroll_->setObjectName(QStringLiteral("WallTileScroll"));
     scroll_->setGeometry(200, widgets::Twips(1530), 70, 16);
     scroll_->setRange(0, 0);
+    scroll_->setFocusPolicy(Qt::StrongFocus);  // the keyboard's way from one WallTile to the next
     connect(scroll_, &QScrollBar::valueChanged, this, &WallTileEditor::ScrollToWallTile);
     index_ = new QLabel(QStringLiteral("(0)"), this);
     index_->setObjectName(QStringLiteral("lblIndex"));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace vetra::widgets {
 
@@ -11,7 +12,8 @@ bool EnterKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    auto* button = qobject_cast<QPushButton*>(watched);
+    QAbstractButton* button = qobject_cast<QPushButton*>(watched);
+    if (!button) button = qobject_cast<QToolButton*>(watched);
     if (!button || !button->hasFocus() || !button->isEnabled()) return false;
     // Eaten, so that a dialog's default button does not answer the same key as well.
     button->click();

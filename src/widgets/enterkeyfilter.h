@@ -4,8 +4,8 @@
 
 namespace vetra::widgets {
 
-// Makes Return and the keypad's Enter press the focused push button, as Space does, in every window of the
-// application. Installed once on the application by EnableEnterOnButtons.
+// Makes Return and the keypad's Enter press the focused push or tool button, as Space does, in every window
+// of the application. Installed once on the application by EnableEnterOnButtons.
 class EnterKeyFilter : public QObject {
     Q_OBJECT
 public:

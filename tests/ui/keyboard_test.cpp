@@ -1,17 +1,26 @@
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
 
+#include "scratchsettings.h"
 #include "support/levelfixtures.h"
 #include "support/recordinghost.h"
 #include "support/scratchdir.h"
 #include "support/scripteddialog.h"
+#include "tileset/selecttileset.h"
+#include "tileset/tileseteditor.h"
 #include "ui/commentswindow.h"
 #include "ui/mainwindow.h"
+#include "ui/secondarywindows.h"
+#include "walltiles/walltileeditor.h"
 #include "widgets/enterkeyfilter.h"
-#include "scratchsettings.h"
 
 using namespace vetra;
 
@@ -123,6 +132,55 @@ private slots:
         QTest::keyClick(window.Info(), Qt::Key(key));
         QCOMPARE(window.isVisible(), !closes);
         if (!closes) QCOMPARE(window.Info()->toPlainText().count(QLatin1Char('\n')), 1);
+    }
+
+    // Every window but the drawing is usable from the keyboard: each control it holds takes the focus by Tab.
+    void everyControlTakesTheFocus() {
+        ui::MainWindow window;
+        auto* windows = new ui::SecondaryWindows(window);
+        RecordingHost host;
+        ui::CommentsWindow comments(host, {});
+        QStringList unreachable;
+        for (QWidget* top :
+             std::initializer_list<QWidget*>{&window, &windows->Picker(), &windows->WallTileEditorWindow(),
+                                             &windows->TilesetEditorWindow(), &comments}) {
+            for (QWidget* control : top->findChildren<QWidget*>()) {
+                bool part = false;  // of a list, combo box or tab strip, which takes the focus itself
+                for (QWidget* up = control->parentWidget(); up && up != top; up = up->parentWidget())
+                    part = part || qobject_cast<QAbstractScrollArea*>(up) || qobject_cast<QComboBox*>(up) ||
+                           qobject_cast<QTabBar*>(up);
+                bool interactive =
+                    qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSlider*>(control) ||
+                    qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractScrollArea*>(control) ||
+                    qobject_cast<QTabBar*>(control);
+                if (interactive && !part && !control->isHidden() && control->window() == top &&
+                    !(control->focusPolicy() & Qt::TabFocus))
+                    unreachable << top->windowTitle() + ": " + control->objectName();
+            }
+        }
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join("; ")));
+    }
+
+    // In the picker, Enter on the file list takes the highlighted tileset as OK does.
+    void enterOnThePickersListChoosesTheTileset() {
+        test::ScratchDir dir;
+        dir.Write("tiles.bmp", test::TilesetBitmap({.numbered = true}));
+        ui::MainWindow window;
+        auto* windows = new ui::SecondaryWindows(window);
+        tileset::SelectTileset& picker = windows->Picker();
+        picker.SetDirectory(QString::fromStdString(dir.Path()));
+        QTimer::singleShot(0, [&] {
+            auto* list = picker.findChild<QListWidget*>("File");
+            picker.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&picker));
+            list->setFocus();
+            list->setCurrentRow(0);
+            QTest::keyClick(list, Qt::Key_Return);
+            if (picker.isVisible()) picker.reject();
+        });
+        picker.exec();
+        QVERIFY(!picker.Cancelled());
+        QCOMPARE(picker.TilesetFile(), dir.File("tiles.bmp"));
     }
 };
 
