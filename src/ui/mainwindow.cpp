@@ -171,13 +171,14 @@ void MainWindow::FitToFont() {
     QRect laidOut = extent();
     widgets::FitChildCaptions(central);
     QRect fitted = extent();
-    int statusHeight = std::max(Pixels(300), statusText_->sizeHint().height() + 2);
+    QMargins margins = statusBar()->layout()->contentsMargins();
+    // The status bar's items sit a few pixels inside it.
+    int statusHeight =
+        std::max(Pixels(300), statusText_->sizeHint().height() + margins.top() + margins.bottom() + 6);
     statusBar()->setFixedHeight(statusHeight);
     int hintWidth = 0;
     for (const QString& hint : hints_)
         hintWidth = std::max(hintWidth, statusText_->fontMetrics().horizontalAdvance(hint));
-    QMargins margins = statusBar()->layout()->contentsMargins();
-    // The status bar's items sit a few pixels inside it.
     hintWidth +=
         margins.left() + margins.right() + 2 * statusText_->margin() + 2 * statusText_->frameWidth() + 8;
     int width = std::max(Pixels(3195) + fitted.right() - laidOut.right(), hintWidth);

@@ -1,15 +1,17 @@
 // No caption is clipped at the default font or one and a half times its size: every button, check box and
-// label of every window is as wide as its text and the style's margins, and so is the main window's status
-// bar for each hint.
+// label of every window is as wide as its text and the style's margins and as high as a line of it, and every
+// status bar is as wide as each text it shows.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtTest>
 
+#include "formats/tiles.h"
 #include "scratchsettings.h"
 #include "support/recordinghost.h"
 #include "tileset/selecttileset.h"
@@ -59,7 +61,8 @@ QStringList Clipped(const QWidget* window) {
         auto* label = qobject_cast<QLabel*>(widget);
         bool fits = label && label->wordWrap()
                         ? label->heightForWidth(label->width()) <= label->height()
-                        : widget->fontMetrics().horizontalAdvance(text) <= TextRoom(widget);
+                        : widget->fontMetrics().horizontalAdvance(text) <= TextRoom(widget) &&
+                              widget->fontMetrics().height() <= widget->height();
         if (!fits)
             clipped << QStringLiteral("%1 \"%2\": %3 of %4")
                            .arg(window->windowTitle(), text)
@@ -111,6 +114,20 @@ private slots:
                 MoveMouseOver(control);
                 if (status->fontMetrics().horizontalAdvance(status->text()) > status->contentsRect().width())
                     clipped << QStringLiteral("status \"%1\"").arg(status->text());
+            }
+            // The editors' status bars, with each tile name and hint they show.
+            for (QWidget* editor : std::initializer_list<QWidget*>{&windows->WallTileEditorWindow(),
+                                                                   &windows->TilesetEditorWindow()}) {
+                auto* bar = editor->findChild<QStatusBar*>();
+                QStringList messages{window.VersionText()};
+                for (int tile = 0; tile <= 190; ++tile)
+                    messages << QString::fromStdString(std::to_string(tile) + " - " +
+                                                       tiles::TileTypeName(tile));
+                for (QAbstractButton* control : editor->findChildren<QAbstractButton*>())
+                    messages << control->toolTip();
+                for (const QString& message : messages)
+                    if (bar->fontMetrics().horizontalAdvance(message) + 8 > bar->width())
+                        clipped << QStringLiteral("%1 status \"%2\"").arg(editor->windowTitle(), message);
             }
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
             QVERIFY(window.width() >= 213);
