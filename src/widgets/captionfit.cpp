@@ -17,9 +17,10 @@ bool PlacedByLayout(const QWidget* widget) {
     return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
 }
 
-// Buttons and check boxes are opaque, so a grown one must not cover its neighbour.
+// Buttons, check boxes and tab strips are opaque, so a grown one must not cover its neighbour.
 bool Pushes(const QWidget* widget) {
-    return qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget);
+    return qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+           qobject_cast<const QTabBar*>(widget);
 }
 
 // Fusion and others give every captioned button at least 80 pixels; the layouts' narrower buttons are kept
@@ -57,16 +58,29 @@ QSize TextSize(const QWidget* control) {
     return {};
 }
 
-// Moves the pushing widget's neighbours on its right out of the way, and theirs in turn.
-void PushRight(const QList<QWidget*>& siblings, const QWidget* grown) {
+// Moves the neighbours that stood below a grown widget down out of its way, and theirs in turn.
+void PushDown(const QList<QWidget*>& siblings, const QWidget* grown, const QRect& before) {
     QRect area = grown->geometry();
     for (QWidget* sibling : siblings) {
         QRect other = sibling->geometry();
-        bool sameRow = other.top() <= area.bottom() && other.bottom() >= area.top();
-        if (sibling == grown || !sameRow || other.left() <= grown->x() || other.left() > area.right())
-            continue;
+        bool below =
+            other.top() > before.bottom() && other.left() <= before.right() && other.right() >= before.left();
+        if (sibling == grown || !below || other.top() > area.bottom()) continue;
+        sibling->move(other.left(), area.bottom() + 1);
+        PushDown(siblings, sibling, other);
+    }
+}
+
+// Moves the neighbours that stood right of a grown widget out of its way, and theirs in turn.
+void PushRight(const QList<QWidget*>& siblings, const QWidget* grown, const QRect& before) {
+    QRect area = grown->geometry();
+    for (QWidget* sibling : siblings) {
+        QRect other = sibling->geometry();
+        bool right =
+            other.left() > before.right() && other.top() <= before.bottom() && other.bottom() >= before.top();
+        if (sibling == grown || !right || other.left() > area.right()) continue;
         sibling->move(area.right() + 1, other.top());
-        PushRight(siblings, sibling);
+        PushRight(siblings, sibling, other);
     }
 }
 
@@ -89,9 +103,11 @@ void FitChildren(QWidget* parent) {
     }
     QList<QWidget*> children = PlacedChildren(parent);
     for (QWidget* child : children) {
-        QSize before = child->size();
+        QRect before = child->geometry();
         FitCaption(child);
-        if (child->size() != before && Pushes(child)) PushRight(children, child);
+        if (child->geometry() == before || !Pushes(child)) continue;
+        PushDown(children, child, before);
+        PushRight(children, child, before);
     }
 }
 

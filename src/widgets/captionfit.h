@@ -8,8 +8,9 @@ namespace vetra::widgets {
 // Window layouts are fixed positions in twips, drawn for one font. These size the captions from the font that
 // is in use, so that no text is clipped at any font or scale: a push button, check box, label or tab strip
 // too small for its text grows to fit it, keeping its left and top and never shrinking below the layout's
-// size. A button or check box that grows pushes the controls to its right along, and every container and the
-// window grow to hold what they contain. Controls placed by a Qt layout are left to it.
+// size. A button, check box or tab strip that grows pushes the controls below it and to its right along, and
+// every container and the window grow to hold what they contain. Controls placed by a Qt layout are left to
+// it.
 
 // The size a caption needs for its text at its font, no smaller than the size it has.
 QSize CaptionSize(const QWidget* control);
