@@ -58,26 +58,28 @@ QSize TextSize(const QWidget* control) {
     return {};
 }
 
-// Moves the neighbours that stood below a grown widget down out of its way, and theirs in turn.
+// Moves the neighbours that stood below a grown widget (at most sharing its last row of pixels, as some
+// layouts do) down out of its way, and theirs in turn.
 void PushDown(const QList<QWidget*>& siblings, const QWidget* grown, const QRect& before) {
     QRect area = grown->geometry();
     for (QWidget* sibling : siblings) {
         QRect other = sibling->geometry();
-        bool below =
-            other.top() > before.bottom() && other.left() <= before.right() && other.right() >= before.left();
+        bool below = other.top() >= before.bottom() && other.left() <= before.right() &&
+                     other.right() >= before.left();
         if (sibling == grown || !below || other.top() > area.bottom()) continue;
         sibling->move(other.left(), area.bottom() + 1);
         PushDown(siblings, sibling, other);
     }
 }
 
-// Moves the neighbours that stood right of a grown widget out of its way, and theirs in turn.
+// Moves the neighbours that stood right of a grown widget (at most sharing its last column) out of its way,
+// and theirs in turn.
 void PushRight(const QList<QWidget*>& siblings, const QWidget* grown, const QRect& before) {
     QRect area = grown->geometry();
     for (QWidget* sibling : siblings) {
         QRect other = sibling->geometry();
-        bool right =
-            other.left() > before.right() && other.top() <= before.bottom() && other.bottom() >= before.top();
+        bool right = other.left() >= before.right() && other.top() <= before.bottom() &&
+                     other.bottom() >= before.top();
         if (sibling == grown || !right || other.left() > area.right()) continue;
         sibling->move(area.right() + 1, other.top());
         PushRight(siblings, sibling, other);

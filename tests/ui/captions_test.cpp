@@ -13,7 +13,9 @@
 
 #include "formats/tiles.h"
 #include "scratchsettings.h"
+#include "support/levelfixtures.h"
 #include "support/recordinghost.h"
+#include "support/scratchdir.h"
 #include "tileset/selecttileset.h"
 #include "tileset/tileseteditor.h"
 #include "ui/commentswindow.h"
@@ -50,6 +52,18 @@ QString Text(const QWidget* widget) {
 // The captions of the window whose text does not fit, with the widths they need and have.
 QStringList Clipped(const QWidget* window) {
     QStringList clipped;
+    // A grown button or check box must not cover another.
+    QList<QWidget*> opaque;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if ((qobject_cast<QPushButton*>(widget) || qobject_cast<QCheckBox*>(widget)) && !widget->isHidden())
+            opaque << widget;
+    for (QWidget* a : opaque)
+        for (QWidget* b : opaque)
+            // The layout itself lets "Describe" overlap ".cfg->.set" by a pixel.
+            if (a < b && a->parentWidget() == b->parentWidget() &&
+                a->geometry().intersected(b->geometry()).width() > 1)
+                clipped
+                    << QStringLiteral("%1 \"%2\" covers \"%3\"").arg(window->windowTitle(), Text(a), Text(b));
     QList<QWidget*> captions;
     for (QWidget* widget : window->findChildren<QWidget*>())
         if (qobject_cast<QPushButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
@@ -100,6 +114,8 @@ private slots:
             auto* windows = new ui::SecondaryWindows(window);
             RecordingHost host;
             ui::CommentsWindow comments(host, {});
+            test::ScratchDir dir;
+            comments.Load(dir.Write("tiles.bmp", test::TilesetBitmap()), true);  // editable: OK and Cancel
             window.show();
             QStringList clipped = Clipped(&window);
             for (QWidget* other :
