@@ -1,17 +1,18 @@
 #include "tileset/selecttileset.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
+#include "scratchsettings.h"
 #include "support/levelfixtures.h"
 #include "support/scratchdir.h"
 #include "support/scripteddialog.h"
 #include "widgets/tilegrid.h"
-#include "scratchsettings.h"
 
 namespace widgets = vetra::widgets;
 
@@ -75,6 +76,7 @@ private slots:
     void FileTypesFilterTheList();
     void BrowseMovesTheListsAndSelectsTheFile();
     void BrowseCancelledChangesNothing();
+    void StartsInTheFolderOfTheLastChosenTileset();
 };
 
 void SelectTilesetTest::ChecksEachClickedFileAndCutsThePreview_data() {
@@ -276,6 +278,27 @@ void SelectTilesetTest::BrowseCancelledChangesNothing() {
     picker.Press("Browse");
     QCOMPARE(picker.window.TilesetFile(), path);
     QCOMPARE(picker.window.Directory(), QDir(QString::fromStdString(dir.Path())).absolutePath());
+}
+
+// The next picker, in this run or the next, starts where the last tileset was chosen; a Browse dialog is
+// asked for tilesets, so it opens in that folder too.
+void SelectTilesetTest::StartsInTheFolderOfTheLastChosenTileset() {
+    vetra::test::ForgetStoredSettings();
+    vetra::test::ScratchDir dir;
+    dir.Write("good.bmp", vetra::test::PatternBitmap(304, 160));
+    {
+        Picker picker(dir.Path());
+        QVERIFY(picker.Click(QStringLiteral("good.bmp")));
+        picker.Press("OK");
+        QVERIFY(!picker.window.Cancelled());
+        picker.dialogs.QueueCancel();
+        picker.Press("Browse");
+        QCOMPARE(picker.dialogs.Requests().back().request.kind, widgets::FileKind::Tilesets);
+    }
+    vetra::ui::ScriptedDialog dialogs;
+    SelectTileset next(dialogs, {});
+    QCOMPARE(QDir(next.Directory()), QDir(QString::fromStdString(dir.Path())));
+    vetra::test::ForgetStoredSettings();
 }
 
 QTEST_MAIN(SelectTilesetTest)
