@@ -52,30 +52,36 @@ std::vector<TileRecord> SortedRecords(ProgressTitle& title, const OverlayLevel& 
 
 // The diff in one pass over the map, for levels whose records each stand at a place of their own: the
 // cancelling and the cleaning meet the records in the order the sorts would give them, with the same figures.
+// The unaltered level's records are only looked up where they stand in the edited map, so of that level only
+// which places it takes is held, and the cancelling can go in file order: each place has one record a side.
 std::optional<Bytes> DiffOnMap(ProgressTitle& title, const OverlayLevel& unaltered,
                                const OverlayLevel& edited) {
-    MapCells a, b;
-    if (!a.Fill(unaltered) || !b.Fill(edited)) return std::nullopt;
+    CellSet taken;
+    if (!ForEachRecordCell(unaltered, [&](std::size_t cell, std::uint8_t) { return taken.Insert(cell); },
+                           [&](std::size_t cell) { taken.Prefetch(cell); }))
+        return std::nullopt;
+    MapCells b;
+    if (!b.Fill(edited)) return std::nullopt;
     title.Show("Sorting data...");
     title.Show("Sorting data...");
-    const long long n = static_cast<long long>(a.Count());
+    const long long n = static_cast<long long>(unaltered.layout.recordCount);
     const long long interval = n / 100;
     // A countdown to the next figure, not k % interval: a division for every record costs more than the rest
     // of the loop.
     long long k = 0, untilFigure = interval > 0 ? 1 : -1;
     std::size_t cancelled = 0;
-    for (std::size_t cell = 0; cell < MapCells::kCells; ++cell) {
-        if (!a.Holds(cell)) continue;
+    ForEachRecordCell(unaltered, [&](std::size_t cell, std::uint8_t tile) {
         if (--untilFigure == 0) {
             title.ShowFigure((k + 1) * 100 / (n + 1), "% diffed...");
             untilFigure = interval;
         }
         ++k;
-        if (b.Holds(cell) && b.Tile(cell) == a.Tile(cell)) {
+        if (b.Holds(cell) && b.Tile(cell) == tile) {
             b.Remove(cell);
             ++cancelled;
         }
-    }
+        return true;
+    }, [&](std::size_t cell) { b.Prefetch(cell); });
     title.Show("Cleaning...");
     const long long remaining = static_cast<long long>(b.Count() - cancelled);
     long long removed = 0, i = 0;
