@@ -1,4 +1,4 @@
-// The PNG writer of a build without libpng (the Windows cross build): every picture is refused, and says why.
+// The PNG writer of a build without libpng (VETRA_PNG=OFF): every picture is refused, and says why.
 #include "render/pngoutput.h"
 
 namespace vetra::render {
