@@ -9,10 +9,12 @@
 
 #include "convert/makediff.h"
 #include "convert/overlay.h"
+#include "convert/recordsort.h"
 #include "formats/level.h"
 #include "util/fileio.h"
 #include "util/filenameext.h"
 #include "util/progress.h"
+#include "util/progresstitle.h"
 
 namespace {
 
@@ -121,5 +123,46 @@ void BM_DiffBaseline(benchmark::State& state) {
     Baseline(state, folder, inputs.first, inputs.second, 4u * kLevelRecords / 100);
 }
 BENCHMARK(BM_DiffBaseline)->Unit(benchmark::kMillisecond);
+
+// Levels with records sharing places are merged through the exact shell sort's order; a million such records
+// beside a plain library sort of the same list.
+std::vector<vetra::convert::MergeRecord> TiedMergeRecords() {
+    std::mt19937 random(7);
+    std::vector<vetra::convert::MergeRecord> records(1000000);
+    for (auto& r : records)
+        r = {random() % 2 ? vetra::convert::MergeRecord::kOverlay : vetra::convert::MergeRecord::kLevel,
+             static_cast<int>(random() % 1024), static_cast<int>(random() % 1024),
+             static_cast<std::uint8_t>(random())};
+    return records;
+}
+
+template <class Sort>
+void RunSort(benchmark::State& state, Sort sort) {
+    const std::vector<vetra::convert::MergeRecord> unsorted = TiedMergeRecords();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<vetra::convert::MergeRecord> records = unsorted;
+        state.ResumeTiming();
+        sort(records);
+        benchmark::DoNotOptimize(records.data());
+    }
+}
+
+void BM_SortTiedRecords(benchmark::State& state) {
+    vetra::SilentProgress progress;
+    RunSort(state, [&](std::vector<vetra::convert::MergeRecord>& records) {
+        vetra::ProgressTitle title(progress);
+        vetra::convert::SortMergeRecords(title, records);
+    });
+}
+BENCHMARK(BM_SortTiedRecords)->Unit(benchmark::kMillisecond);
+
+void BM_SortTiedRecordsBaseline(benchmark::State& state) {
+    RunSort(state, [](std::vector<vetra::convert::MergeRecord>& records) {
+        std::stable_sort(records.begin(), records.end(),
+                         [](const auto& a, const auto& b) { return vetra::convert::PlaceBefore(a, b); });
+    });
+}
+BENCHMARK(BM_SortTiedRecordsBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

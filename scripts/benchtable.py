@@ -16,6 +16,8 @@ ROWS = [
     ("Apply Tiles", "level of 300,000 records", "BM_ApplyTileset", "BM_ApplyTilesetBaseline"),
     ("Overlay", "10,000 records over 1,000,000", "BM_Overlay", "BM_OverlayBaseline"),
     ("Make Diff", "two levels of 1,000,000 records", "BM_Diff", "BM_DiffBaseline"),
+    ("Sort for Overlay and Make Diff", "1,000,000 records, many sharing a place (against a library sort)",
+     "BM_SortTiedRecords", "BM_SortTiedRecordsBaseline"),
     ("Render (PNG)", "level of 1,000,000 records, 1 pixel per cell", "BM_Render_MillionRecordsCellSize1",
      "BM_RenderBaseline_LibpngEncode1024"),
     ("Edit Info", "level of 300,000 records with 1 MB of extended level data", "BM_ExtendedLevelEditComments",
