@@ -89,7 +89,9 @@ std::optional<Bytes> DiffOnMap(ProgressTitle& title, const OverlayLevel& unalter
     // record is final once the scan has passed it, and is written there and then.
     Bytes out = TilesetHead(unaltered);
     std::size_t head = out.size();
-    out.resize(head + 4 * b.Count());
+    // Room for the records not cancelled, the most the cleaning can leave: after a small edit a fraction of
+    // the level, which then need not be cleared and paged in whole.
+    out.resize(head + 4 * static_cast<std::size_t>(remaining));
     std::uint8_t* end = out.data() + head;
     for (std::size_t cell = 0; cell < MapCells::kCells; ++cell) {
         if (!b.Holds(cell)) continue;
