@@ -22,8 +22,8 @@ inline constexpr std::size_t kMapCellCount = std::size_t{kMapSide} * kMapSide;
 class CellSet {
 public:
     bool Contains(std::size_t cell) const { return (bits_[cell >> 6] >> (cell & 63)) & 1u; }
-    // False when the cell was already in the set.
     void Prefetch(std::size_t cell) const { PrefetchForWriting(&bits_[cell >> 6]); }
+    // False when the cell was already in the set.
     bool Insert(std::size_t cell) {
         const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
         std::uint64_t& word = bits_[cell >> 6];
